@@ -38,6 +38,10 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
 }
 
 void MainWindow::BuildMenus() {
+  // The menus belong in the window, whose client area is sized around them. Asking for a
+  // desktop-wide menu bar would also connect to the session bus, whose thread Qt may still
+  // be tearing down when the program exits.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QMenu* gameMenu = menuBar()->addMenu(ToQString(GameMenuText));
   gameMenu->addAction(ToQString(StartGameItemText), this,
                       [this] { controller_.StartNewGame(*canvas_); });
