@@ -41,7 +41,7 @@ CellPicture MakePicture(CellImage image) {
 
 }  // namespace
 
-PixelModelView::PixelModelView() = default;
+PixelModelView::PixelModelView() : SurfaceView(Pictures()) {}
 
 const CellPictureSet& PixelModelView::Pictures() {
   static const CellPictureSet pictures = [] {
@@ -56,11 +56,7 @@ const CellPictureSet& PixelModelView::Pictures() {
 
 void PixelModelView::DrawCell(CellImage image, CellIndex cell, bool keyed) {
   calls_.push_back({ViewCall::Kind::Draw, {image, cell, keyed}, {}});
-  surface_.DrawPicture(Pictures().Find(image), cell, keyed);
-}
-
-Colour PixelModelView::ColorAt(int x, int y) {
-  return surface_.ColorAt(x, y);
+  SurfaceView::DrawCell(image, cell, keyed);
 }
 
 void PixelModelView::ShowInfo(std::string_view text, std::string_view caption) {

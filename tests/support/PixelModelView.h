@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "morlune/BoardSurface.h"
-#include "morlune/BoardView.h"
+#include "morlune/SurfaceView.h"
 
 namespace morlune::testing {
 
@@ -32,19 +32,18 @@ struct ViewCall {
   friend bool operator==(const ViewCall&, const ViewCall&) = default;
 };
 
-class PixelModelView final : public BoardView {
+// The shared surface view with a log of every call the controller made.
+class PixelModelView final : public SurfaceView {
  public:
   PixelModelView();
 
   void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
-  Colour ColorAt(int x, int y) override;
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
   const std::vector<ViewCall>& Calls() const { return calls_; }
   std::vector<DrawCall> Draws() const;
   std::vector<Message> Messages() const;
   void ForgetCalls() { calls_.clear(); }
-  const BoardSurface& Surface() const { return surface_; }
 
   // The stand-in pictures, so tests can tell which picture a disc shows.
   static const CellPictureSet& Pictures();
@@ -52,7 +51,8 @@ class PixelModelView final : public BoardView {
   static constexpr int MarkerOffset = 20;
 
  private:
-  BoardSurface surface_;
+  void SurfaceChanged(const PixelRect&) override {}  // nothing to present
+
   std::vector<ViewCall> calls_;
 };
 

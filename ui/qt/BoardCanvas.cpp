@@ -13,23 +13,16 @@
 namespace morlune {
 
 BoardCanvas::BoardCanvas(CellPictureSet pictures, QWidget* parent)
-    : QWidget(parent), pictures_(std::move(pictures)) {
-  setFixedSize(BoardSurface::Width(), BoardSurface::Height());
+    : QWidget(parent), SurfaceView(std::move(pictures)) {
+  setFixedSize(BoardWidth, BoardHeight);
   setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::NoFocus);
   // paintEvent covers every pixel it is asked for, so Qt need not clear behind it.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardCanvas::DrawCell(CellImage image, CellIndex cell, bool keyed) {
-  const PixelRect changed = surface_.DrawPicture(pictures_.Find(image), cell, keyed);
-  if (changed.width > 0 && changed.height > 0) {
-    update(changed.x, changed.y, changed.width, changed.height);
-  }
-}
-
-Colour BoardCanvas::ColorAt(int x, int y) {
-  return surface_.ColorAt(x, y);
+void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
+  update(changed.x, changed.y, changed.width, changed.height);
 }
 
 void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
@@ -41,8 +34,8 @@ void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
 
 void BoardCanvas::paintEvent(QPaintEvent* event) {
   // Wraps the back buffer without copying it; the surface's pixels are already RGB32.
-  const QImage buffer(reinterpret_cast<const uchar*>(surface_.Pixels()), BoardSurface::Width(),
-                      BoardSurface::Height(), BoardSurface::BytesPerLine(), QImage::Format_RGB32);
+  const QImage buffer(reinterpret_cast<const uchar*>(Surface().Pixels()), BoardWidth, BoardHeight,
+                      BoardSurface::BytesPerLine(), QImage::Format_RGB32);
   QPainter painter(this);
   // On a high-DPI screen the 544 by 440 logical pixels are scaled up as crisp blocks.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -6,24 +6,19 @@
 #include <QWidget>
 #include <string_view>
 
-#include "morlune/BoardSurface.h"
-#include "morlune/BoardView.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/SurfaceView.h"
 
 namespace morlune {
 
-class BoardCanvas final : public QWidget, public BoardView {
+class BoardCanvas final : public QWidget, public SurfaceView {
   Q_OBJECT
 
  public:
   explicit BoardCanvas(CellPictureSet pictures, QWidget* parent = nullptr);
 
-  void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
-  Colour ColorAt(int x, int y) override;
   void ShowInfo(std::string_view text, std::string_view caption) override;
-
-  const BoardSurface& Surface() const { return surface_; }
 
  signals:
   // A plain left press at board pixel (x, y).
@@ -33,10 +28,7 @@ class BoardCanvas final : public QWidget, public BoardView {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  CellPictureSet pictures_;
-  BoardSurface surface_;
+  void SurfaceChanged(const PixelRect& changed) override;
 };
 
 }  // namespace morlune

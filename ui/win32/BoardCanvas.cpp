@@ -32,8 +32,8 @@ void RegisterCanvasClass(HINSTANCE instance, WNDPROC procedure) {
 BITMAPINFO SurfaceBitmapInfo() {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = BoardSurface::Width();
-  info.bmiHeader.biHeight = -BoardSurface::Height();
+  info.bmiHeader.biWidth = BoardWidth;
+  info.bmiHeader.biHeight = -BoardHeight;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -43,11 +43,11 @@ BITMAPINFO SurfaceBitmapInfo() {
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress)
-    : pictures_(std::move(pictures)), onPress_(std::move(onPress)) {
+    : SurfaceView(std::move(pictures)), onPress_(std::move(onPress)) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
   RegisterCanvasClass(instance, &BoardCanvas::WindowProcedure);
-  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                  BoardSurface::Width(), BoardSurface::Height(), parent, nullptr, instance, this);
+  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, BoardWidth,
+                  BoardHeight, parent, nullptr, instance, this);
 }
 
 BoardCanvas::~BoardCanvas() {
@@ -57,15 +57,10 @@ BoardCanvas::~BoardCanvas() {
   }
 }
 
-void BoardCanvas::DrawCell(CellImage image, CellIndex cell, bool keyed) {
-  const PixelRect changed = surface_.DrawPicture(pictures_.Find(image), cell, keyed);
-  if (window_ == nullptr || changed.width <= 0 || changed.height <= 0) return;
+void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
+  if (window_ == nullptr) return;
   const RECT area{changed.x, changed.y, changed.x + changed.width, changed.y + changed.height};
   InvalidateRect(window_, &area, FALSE);
-}
-
-Colour BoardCanvas::ColorAt(int x, int y) {
-  return surface_.ColorAt(x, y);
 }
 
 void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
@@ -79,9 +74,8 @@ void BoardCanvas::Present(HDC target) const {
   // The whole buffer each time: the device context's clipping keeps the copy to the area
   // that needs it, and the buffer is small.
   const BITMAPINFO info = SurfaceBitmapInfo();
-  StretchDIBits(target, 0, 0, BoardSurface::Width(), BoardSurface::Height(), 0, 0,
-                BoardSurface::Width(), BoardSurface::Height(), surface_.Pixels(), &info,
-                DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(target, 0, 0, BoardWidth, BoardHeight, 0, 0, BoardWidth, BoardHeight,
+                Surface().Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 LRESULT CALLBACK BoardCanvas::WindowProcedure(HWND window, UINT message, WPARAM wParam,

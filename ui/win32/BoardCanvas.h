@@ -8,14 +8,13 @@
 #include <functional>
 #include <string_view>
 
-#include "morlune/BoardSurface.h"
-#include "morlune/BoardView.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/SurfaceView.h"
 
 namespace morlune {
 
-class BoardCanvas final : public BoardView {
+class BoardCanvas final : public SurfaceView {
  public:
   // Called with the board pixel of every plain left press.
   using PressHandler = std::function<void(int x, int y)>;
@@ -26,24 +25,20 @@ class BoardCanvas final : public BoardView {
   BoardCanvas(const BoardCanvas&) = delete;
   BoardCanvas& operator=(const BoardCanvas&) = delete;
 
-  void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
-  Colour ColorAt(int x, int y) override;
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
   HWND Handle() const { return window_; }
-  const BoardSurface& Surface() const { return surface_; }
 
   static constexpr const wchar_t* ClassName = L"MorluneBoardCanvas";
 
  private:
+  void SurfaceChanged(const PixelRect& changed) override;
   static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Present(HDC target) const;
 
   HWND window_ = nullptr;
-  CellPictureSet pictures_;
   PressHandler onPress_;
-  BoardSurface surface_;
 };
 
 }  // namespace morlune

@@ -31,8 +31,6 @@ class BoardSurface {
   Colour ColorAt(int x, int y) const;
 
   const SurfacePixel* Pixels() const { return pixels_.data(); }
-  static constexpr int Width() { return BoardWidth; }
-  static constexpr int Height() { return BoardHeight; }
   static constexpr int BytesPerLine() {
     return BoardWidth * static_cast<int>(sizeof(SurfacePixel));
   }
