@@ -1,6 +1,8 @@
-# The sanitized build instruments every target, so a fault anywhere fails the tests.
+# The sanitized build instruments every target of ours that links this, so a fault anywhere
+# fails the tests.
+add_library(morlune_sanitizers INTERFACE)
 if(MORLUNE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(morlune_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(morlune_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()

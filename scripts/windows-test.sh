@@ -87,7 +87,7 @@ timeout 60 "$wineserver" -w
 # test program then starts in a fraction of a second, well inside the time ctest allows for
 # listing its cases.
 "$wineserver" -p
-timeout 120 "$wine" "$build/tests/win32/win32_ui_tests.exe" --gtest_list_tests </dev/null >/dev/null
+timeout 120 "$wine" "$build/tests/win32/morlune_win32_ui_tests.exe" --gtest_list_tests </dev/null >/dev/null
 
 echo "== Windows tests under Wine"
 timeout 1200 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 </dev/null
