@@ -20,13 +20,18 @@ set(MORLUNE_PROGRAM_ICON_SIZES 16 32 48 64 128)
 set(MORLUNE_SCALABLE_ICON icon/morlune.svg)
 set(MORLUNE_WINDOWS_ICON icon/morlune.ico)
 
-# The same as paths.
+# The cell pictures as two lists in the same order: the files, and their Windows resource ids.
 set(MORLUNE_CELL_PICTURE_FILES)
+set(MORLUNE_CELL_PICTURE_RESOURCE_IDS)
 foreach(entry IN LISTS MORLUNE_CELL_PICTURES)
-  string(REGEX REPLACE ":.*" "" name "${entry}")
+  string(REPLACE ":" ";" entry "${entry}")
+  list(GET entry 0 name)
+  list(GET entry 1 resource_id)
   list(APPEND MORLUNE_CELL_PICTURE_FILES pictures/${name}.png)
+  list(APPEND MORLUNE_CELL_PICTURE_RESOURCE_IDS ${resource_id})
 endforeach()
 
+# Sets out_var to the icon files of the sizes given.
 function(morlune_icon_files out_var)
   set(files)
   foreach(size IN LISTS ARGN)
