@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config dpkg-dev file
+  # the artwork generator deflates its PNG files with zlib
+  zlib1g-dev
   # the desktop front end, and a CJK font so the Chinese texts render
   qt6-base-dev qt6-base-dev-tools fonts-wqy-microhei
   # tests and benchmarks
