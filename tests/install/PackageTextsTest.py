@@ -133,7 +133,8 @@ class VersionAgreementTest(unittest.TestCase):
                 lists.write("cmake_minimum_required(VERSION 3.25)\n"
                             f"project(Fixture VERSION {project_version} LANGUAGES NONE)\n"
                             f"include({module})\n")
-            return subprocess.run(["cmake", "-S", folder, "-B", os.path.join(folder, "build")],
+            cmake = os.environ.get("MORLUNE_CMAKE", "cmake")
+            return subprocess.run([cmake, "-S", folder, "-B", os.path.join(folder, "build")],
                                   capture_output=True, text=True)
 
     def test_the_newest_release_must_be_the_project_version(self):
