@@ -14,8 +14,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # end-to-end tests in a real X server
   xvfb openbox xdotool x11-utils imagemagick python3 libx11-dev
-  # desktop integration checks
-  desktop-file-utils appstream
+  # desktop integration and package checks
+  desktop-file-utils appstream lintian
 )
 
 missing=()
@@ -29,5 +29,5 @@ done
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

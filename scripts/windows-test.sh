@@ -57,8 +57,9 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko: the prefix must come up without asking to download anything.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# No Mono or Gecko: the prefix must come up without asking to download anything. No menu
+# builder: the installer's shortcuts must not become entries in this machine's own menus.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 echo "== Wine prefix in $WINEPREFIX on display $DISPLAY"
 timeout 180 "$wine" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || {
   echo "windows-test: wineboot failed" >&2
