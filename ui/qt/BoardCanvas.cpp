@@ -1,10 +1,13 @@
 #include "BoardCanvas.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSpacerItem>
 #include <utility>
 
 #include "DevicePixels.h"
@@ -33,6 +36,18 @@ void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
   QMessageBox box(QMessageBox::Information, ToQString(caption), ToQString(text), QMessageBox::Ok,
                   this);
   box.setWindowModality(Qt::ApplicationModal);
+  // A box sized for a short text is narrow, and a window manager shortens a caption its title
+  // bar cannot hold beside the icon and the buttons ("游戏结束" became "游…"). The box is made
+  // wide enough for the caption in a title bar's larger, bold type, with room for those.
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+  const QFontMetrics title(titleFont);
+  const int captionRoom = title.horizontalAdvance(ToQString(caption)) + 8 * title.height();
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(captionRoom, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
