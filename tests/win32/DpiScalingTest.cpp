@@ -123,7 +123,9 @@ TEST_F(WindowAtDpi, APressIsTakenExactlyWhereTheBoardPixelUnderItIsNotGrey) {
 TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
   StartGameWithWalls(DistantWalls);
   PumpMessages();
-  const WindowImage image = CaptureFromWindowDc(CanvasWindow());
+  // Drawn into memory: at 200% the window is wider than the test screen, whose edge would
+  // clip a copy from the window's own device context.
+  const WindowImage image = CaptureByPrintWindow(CanvasWindow());
   const ShownBoard shown = Canvas().Shown();
   ASSERT_EQ(image.width, board_.cx);
   ASSERT_EQ(image.height, board_.cy);
@@ -132,7 +134,11 @@ TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
   for (int y = 0; y < shown.height; ++y) {
     for (int x = 0; x < shown.width; ++x) {
       const SurfacePixel expected = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
-      differing += (image.At(x, y) | 0xFF000000u) != expected ? 1 : 0;
+      if ((image.At(x, y) | 0xFF000000u) == expected) continue;
+      if (differing++ == 0) {
+        ADD_FAILURE() << "first differing device pixel " << x << "," << y << ": shows " << std::hex
+                      << image.At(x, y) << ", drawn " << expected << std::dec;
+      }
     }
   }
   EXPECT_EQ(differing, 0);
