@@ -12,6 +12,13 @@ set(MORLUNE_CELL_PICTURES
   cross:MORLUNE_CROSS_PICTURE
   fence:MORLUNE_FENCE_PICTURE)
 
+# The same four pictures drawn larger, for displays scaled to 125%, 150%, 200% and 300%: a
+# picture of n pixels shows a cell at n / 40 device pixels per board pixel, and every size is
+# a multiple of 5, so the cells' pitches and the odd rows' shift stay whole device pixels.
+# Each is drawn into pictures/<name>-<size>.png; the Windows program carries it under the id
+# MorluneScaledPictureId computes (ui/win32/ResourceIds.h gives the same rule).
+set(MORLUNE_CELL_PICTURE_SIZES 50 60 80 120)
+
 # The icon is drawn square at these sizes into icon/morlune-<size>.png. The program carries
 # the ones title bars, task bars and window switchers ask for; launchers take the installed
 # theme icons, which include the largest.
@@ -31,6 +38,37 @@ foreach(entry IN LISTS MORLUNE_CELL_PICTURES)
   list(APPEND MORLUNE_CELL_PICTURE_RESOURCE_IDS ${resource_id})
 endforeach()
 
+# The larger pictures, size by size and within a size in the order of CellImage, with their
+# Windows resource ids: 1000 + 10 * size + the picture's place in that order.
+set(MORLUNE_SCALED_CELL_PICTURE_FILES)
+set(MORLUNE_SCALED_CELL_PICTURE_RESOURCE_IDS)
+foreach(size IN LISTS MORLUNE_CELL_PICTURE_SIZES)
+  set(place 0)
+  foreach(file IN LISTS MORLUNE_CELL_PICTURE_FILES)
+    string(REGEX REPLACE "\\.png$" "-${size}.png" scaled_file ${file})
+    math(EXPR resource_id "1000 + 10 * ${size} + ${place}")
+    list(APPEND MORLUNE_SCALED_CELL_PICTURE_FILES ${scaled_file})
+    list(APPEND MORLUNE_SCALED_CELL_PICTURE_RESOURCE_IDS ${resource_id})
+    math(EXPR place "${place} + 1")
+  endforeach()
+endforeach()
+
+# The sizes for C++: the generator draws them, the front ends load them.
+string(JOIN ", " morlune_picture_sizes_text ${MORLUNE_CELL_PICTURE_SIZES})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/artwork-list/morlune/CellPictureSizes.h CONTENT
+"// Written by cmake/Artwork.cmake from its list; edit the list there.
+#pragma once
+
+namespace morlune {
+
+// The sizes, in device pixels, of the larger cell pictures drawn beside the 40-pixel ones.
+inline constexpr int ScaledCellPictureSizes[] = {${morlune_picture_sizes_text}};
+
+}  // namespace morlune
+")
+add_library(morlune_artwork_list INTERFACE)
+target_include_directories(morlune_artwork_list INTERFACE ${PROJECT_BINARY_DIR}/artwork-list)
+
 # Sets out_var to the icon files of the sizes given.
 function(morlune_icon_files out_var)
   set(files)
@@ -45,6 +83,7 @@ morlune_icon_files(MORLUNE_PROGRAM_ICON_FILES ${MORLUNE_PROGRAM_ICON_SIZES})
 # Every file the generator writes.
 set(MORLUNE_ARTWORK_FILES
   ${MORLUNE_CELL_PICTURE_FILES}
+  ${MORLUNE_SCALED_CELL_PICTURE_FILES}
   ${MORLUNE_ICON_FILES}
   ${MORLUNE_SCALABLE_ICON}
   ${MORLUNE_WINDOWS_ICON})

@@ -92,3 +92,13 @@ timeout 120 "$wine" "$build/tests/win32/morlune_win32_ui_tests.exe" --gtest_list
 
 echo "== Windows tests under Wine"
 timeout 1200 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 </dev/null
+
+# The same desktop at 200%: Wine reads the DPI from the registry as each program starts. The
+# tests that size, draw and press by the DPI run again there, and fail if Wine did not take it.
+echo "== Windows tests under Wine at 192 DPI"
+for key in 'HKCU\Control Panel\Desktop' \
+           'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+  timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f </dev/null >/dev/null
+done
+MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --test-dir "$build" --output-on-failure --timeout 300 \
+  -R 'WindowAtDpi|DpiScaling' </dev/null

@@ -16,11 +16,14 @@ std::uint8_t CellPixelGrey(const PixelCoverage& coverage) {
 }
 
 Image CellPicture(CellGlyph glyph) {
-  const CoverageMap coverage =
-      Rasterise(Disc(), GlyphDrawing(glyph), CellPictureSize, CellSamplesPerAxis);
-  Image picture(CellPictureSize, CellPictureSize, 3);
-  for (int y = 0; y < CellPictureSize; ++y) {
-    for (int x = 0; x < CellPictureSize; ++x) {
+  return CellPicture(glyph, CellPictureSize);
+}
+
+Image CellPicture(CellGlyph glyph, int size) {
+  const CoverageMap coverage = Rasterise(Disc(), GlyphDrawing(glyph), size, CellSamplesPerAxis);
+  Image picture(size, size, 3);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       const std::uint8_t grey = CellPixelGrey(coverage.At(x, y));
       std::uint8_t* pixel = picture.PixelAt(x, y);
       pixel[0] = pixel[1] = pixel[2] = grey;

@@ -1,5 +1,5 @@
-// The four 40 by 40 cell pictures, opaque RGB, and the colour rule that keeps the key grey
-// meaning exactly "outside the disc".
+// The four 40 by 40 cell pictures (and larger copies for scaled displays), opaque RGB, and the
+// colour rule that keeps the key grey meaning exactly "outside the disc".
 #pragma once
 
 #include <cstdint>
@@ -21,5 +21,9 @@ inline constexpr int CellSamplesPerAxis = 16;
 std::uint8_t CellPixelGrey(const PixelCoverage& coverage);
 
 Image CellPicture(CellGlyph glyph);
+
+// The same picture drawn `size` pixels square from the same shapes, for a display that shows
+// a board pixel as size / 40 device pixels. The key grey keeps its meaning at every size.
+Image CellPicture(CellGlyph glyph, int size);
 
 }  // namespace morlune::artwork

@@ -1,5 +1,6 @@
 // Writes every artwork file under the folder given on the command line:
-// pictures/<glyph>.png and icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
+// pictures/<glyph>.png, pictures/<glyph>-<size>.png for each larger size, and
+// icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "IconImages.h"
 #include "PngWriter.h"
 #include "SvgWriter.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace {
 
@@ -45,6 +47,11 @@ int main(int argc, char** argv) {
   for (const CellGlyph glyph : AllCellGlyphs) {
     ok &= WriteFile(pictures / (std::string(GlyphName(glyph)) + ".png"),
                     EncodePng(CellPicture(glyph)));
+    for (const int size : morlune::ScaledCellPictureSizes) {
+      ok &= WriteFile(
+          pictures / (std::string(GlyphName(glyph)) + "-" + std::to_string(size) + ".png"),
+          EncodePng(CellPicture(glyph, size)));
+    }
   }
 
   std::vector<Image> icoImages;

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "PngDecoding.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace morlune {
 
@@ -47,6 +49,40 @@ CellPictureSet LoadCellPictures() {
     }
   }
   return pictures;
+}
+
+QString ScaledCellPictureResource(CellImage image, int size) {
+  QString path = CellPictureResource(image);
+  path.replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(size));
+  return path;
+}
+
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(const QString& path, int size) {
+  const QImage decoded = DecodePng(path);
+  if (decoded.isNull() || decoded.width() != size || decoded.height() != size) return std::nullopt;
+  // As for the 40-pixel pictures: RGB32 keeps every colour, the key grey among them, exactly.
+  const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+  ScaledCellPicture picture{size, {}};
+  picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    picture.pixels.insert(picture.pixels.end(), line, line + size);
+  }
+  return picture;
+}
+
+std::vector<ScaledPictureSet> LoadScaledPictureSets() {
+  std::vector<ScaledPictureSet> sets;
+  for (const int size : ScaledCellPictureSizes) {
+    ScaledPictureSet set(size);
+    for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+      if (auto picture = DecodeScaledCellPicture(ScaledCellPictureResource(image, size), size)) {
+        set.Set(image, std::move(*picture));
+      }
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
 }
 
 }  // namespace morlune

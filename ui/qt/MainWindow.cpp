@@ -9,6 +9,7 @@
 
 #include "BoardCanvas.h"
 #include "CellPictureLoader.h"
+#include "DevicePixels.h"
 #include "ProgramIcon.h"
 #include "QtText.h"
 #include "WindowPlacement.h"
@@ -27,7 +28,7 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
   setWindowIcon(ProgramIcon());
 
   // The pictures never change, so they are decoded once, here, rather than for every batch.
-  canvas_ = new BoardCanvas(LoadCellPictures(), this);
+  canvas_ = new BoardCanvas(LoadCellPictures(), LoadScaledPictureSets(), this);
   setCentralWidget(canvas_);
   connect(canvas_, &BoardCanvas::BoardPressed, this,
           [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
@@ -59,7 +60,12 @@ void MainWindow::PlaceOnPrimaryScreen() {
 
 void MainWindow::FitClientToBoard() {
   // The menu bar's height follows the font and the style: ask it, for the board's width.
-  const int menuBarHeight = menuBar()->heightForWidth(BoardWidth);
+  // On a scaled screen the board must also start on a device pixel's edge, or its pixels
+  // would straddle the screen's; the menu bar grows by a pixel or two where that needs it.
+  menuBar()->ensurePolished();
+  const int menuBarHeight =
+      DeviceAlignedLength(menuBar()->heightForWidth(BoardWidth), devicePixelRatioF());
+  menuBar()->setFixedHeight(menuBarHeight);
   setFixedSize(BoardWidth, menuBarHeight + BoardHeight);
 }
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "DpiScaling.h"
 #include "WideText.h"
 
 namespace morlune {
@@ -28,12 +29,12 @@ void RegisterCanvasClass(HINSTANCE instance, WNDPROC procedure) {
   RegisterClassExW(&canvasClass);
 }
 
-// The back buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
-BITMAPINFO SurfaceBitmapInfo() {
+// The shown buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
+BITMAPINFO SurfaceBitmapInfo(const ShownBoard& shown) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = BoardWidth;
-  info.bmiHeader.biHeight = -BoardHeight;
+  info.bmiHeader.biWidth = shown.width;
+  info.bmiHeader.biHeight = -shown.height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -43,11 +44,30 @@ BITMAPINFO SurfaceBitmapInfo() {
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress)
-    : SurfaceView(std::move(pictures)), onPress_(std::move(onPress)) {
+    : BoardCanvas(parent, std::move(pictures), {}, std::move(onPress)) {}
+
+BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures,
+                         std::vector<ScaledPictureSet> scaledPictures, PressHandler onPress)
+    : SurfaceView(std::move(pictures), std::move(scaledPictures)),
+      onPress_(std::move(onPress)),
+      dpi_(WindowDpi(parent)) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
   RegisterCanvasClass(instance, &BoardCanvas::WindowProcedure);
-  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, BoardWidth,
-                  BoardHeight, parent, nullptr, instance, this);
+  const SIZE size = BoardSizeAtDpi(dpi_);
+  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, size.cx,
+                  size.cy, parent, nullptr, instance, this);
+  SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
+}
+
+void BoardCanvas::ApplyDpi(UINT dpi) {
+  dpi_ = dpi != 0 ? dpi : BaseDpi;
+  if (window_ != nullptr) {
+    const SIZE size = BoardSizeAtDpi(dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+  SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
 }
 
 BoardCanvas::~BoardCanvas() {
@@ -59,7 +79,7 @@ BoardCanvas::~BoardCanvas() {
 
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
   if (window_ == nullptr) return;
-  const RECT area{changed.x, changed.y, changed.x + changed.width, changed.y + changed.height};
+  const RECT area = DeviceRectAtDpi(changed, dpi_);
   InvalidateRect(window_, &area, FALSE);
 }
 
@@ -73,9 +93,17 @@ void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
 void BoardCanvas::Present(HDC target) const {
   // The whole buffer each time: the device context's clipping keeps the copy to the area
   // that needs it, and the buffer is small.
-  const BITMAPINFO info = SurfaceBitmapInfo();
-  StretchDIBits(target, 0, 0, BoardWidth, BoardHeight, 0, 0, BoardWidth, BoardHeight,
-                Surface().Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
+  const ShownBoard shown = Shown();
+  const BITMAPINFO info = SurfaceBitmapInfo(shown);
+  const SIZE size = BoardSizeAtDpi(dpi_);
+  // Pictures made for this DPI are copied one to one. For a DPI they were not made for, the
+  // next larger ones are scaled down smoothly.
+  if (size.cx != shown.width || size.cy != shown.height) {
+    SetStretchBltMode(target, HALFTONE);
+    SetBrushOrgEx(target, 0, 0, nullptr);
+  }
+  StretchDIBits(target, 0, 0, size.cx, size.cy, 0, 0, shown.width, shown.height, shown.pixels,
+                &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 LRESULT CALLBACK BoardCanvas::WindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -113,7 +141,10 @@ LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;  // painting covers everything; erasing first would only flicker
     case WM_LBUTTONDOWN:
       // Ctrl, Shift and the other buttons held at the time do not matter.
-      if (onPress_) onPress_(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (onPress_) {
+        const POINT pixel = BoardPixelAtDpi(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), dpi_);
+        onPress_(pixel.x, pixel.y);
+      }
       return 0;
     case WM_LBUTTONDBLCLK:
       return 0;  // the second press of a double-click counts for nothing

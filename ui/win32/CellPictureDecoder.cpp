@@ -3,7 +3,11 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "ResourceIds.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace morlune {
 
@@ -27,7 +31,8 @@ int ResourceIdOf(CellImage image) {
 
 }  // namespace
 
-std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded) {
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::byte> encoded,
+                                                         int size) {
   if (encoded.empty()) return std::nullopt;
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -50,8 +55,8 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
   if (FAILED(decoder->GetFrame(0, &frame))) return std::nullopt;
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(frame->GetSize(&width, &height)) || width != CellImageSize ||
-      height != CellImageSize) {
+  if (size <= 0 || FAILED(frame->GetSize(&width, &height)) || width != static_cast<UINT>(size) ||
+      height != static_cast<UINT>(size)) {
     return std::nullopt;
   }
   // Straight (not premultiplied) BGRA with no dithering keeps every colour exactly as stored,
@@ -63,15 +68,23 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
                                    WICBitmapPaletteTypeCustom))) {
     return std::nullopt;
   }
-  CellPicture picture;
-  constexpr UINT stride = CellImageSize * sizeof(SurfacePixel);
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * CellImageSize,
+  ScaledCellPicture picture{size, std::vector<SurfacePixel>(width * height)};
+  const UINT stride = width * sizeof(SurfacePixel);
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
                                    reinterpret_cast<BYTE*>(picture.pixels.data())))) {
     return std::nullopt;
   }
   // BGRA bytes read as 0xAARRGGBB; the board is opaque, so alpha is set rather than kept.
   for (SurfacePixel& pixel : picture.pixels)
     pixel |= 0xFF000000u;
+  return picture;
+}
+
+std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded) {
+  const auto decoded = DecodeScaledCellPicture(encoded, CellImageSize);
+  if (!decoded) return std::nullopt;
+  CellPicture picture;
+  std::copy(decoded->pixels.begin(), decoded->pixels.end(), picture.pixels.begin());
   return picture;
 }
 
@@ -93,6 +106,32 @@ CellPictureSet LoadCellPictures(HINSTANCE module) {
     }
   }
   return pictures;
+}
+
+std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size) {
+  const int id = MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(image));
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
+  if (found == nullptr) return {};
+  HGLOBAL loaded = LoadResource(module, found);
+  if (loaded == nullptr) return {};
+  const void* data = LockResource(loaded);
+  if (data == nullptr) return {};
+  return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+}
+
+std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module) {
+  std::vector<ScaledPictureSet> sets;
+  for (const int size : ScaledCellPictureSizes) {
+    ScaledPictureSet set(size);
+    for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+      if (auto picture =
+              DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
+        set.Set(image, std::move(*picture));
+      }
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
 }
 
 }  // namespace morlune

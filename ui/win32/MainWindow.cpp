@@ -51,7 +51,7 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : control
                   InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu(), instance, this);
   // The pictures never change, so they are decoded once, here, rather than for every batch.
   canvas_ = std::make_unique<BoardCanvas>(
-      window_, LoadCellPictures(instance),
+      window_, LoadCellPictures(instance), LoadScaledPictureSets(instance),
       [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
 }
 
@@ -93,6 +93,17 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       OnKeyDown(wParam);
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another scale: take the size the system suggests, draw the board
+      // for the new DPI and fit the client area around it again.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      if (canvas_) canvas_->ApplyDpi(HIWORD(wParam));
+      morlune::FitClientToBoard(window_);
+      return 0;
+    }
     case WM_DESTROY:
       // The only window is gone: the event loop ends.
       PostQuitMessage(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DpiScaling.h"
 #include "morlune/BoardGeometry.h"
 
 namespace morlune {
@@ -55,21 +56,23 @@ POINT InitialWindowPositionOnPrimaryScreen() {
 }
 
 bool FitClientToBoard(HWND window) {
+  // The board at the window's DPI; at 96 DPI that is its 544 by 440 pixels.
+  const SIZE board = BoardSizeAtDpi(WindowDpi(window));
   for (int round = 0; round < MaximumFitRounds; ++round) {
     WindowSizes sizes = Measure(window);
-    if (sizes.clientWidth == BoardWidth && sizes.clientHeight == BoardHeight) return true;
-    if (sizes.clientWidth != BoardWidth) {
-      ResizeKeepingTopLeft(window, sizes.outerWidth + BoardWidth - sizes.clientWidth,
+    if (sizes.clientWidth == board.cx && sizes.clientHeight == board.cy) return true;
+    if (sizes.clientWidth != board.cx) {
+      ResizeKeepingTopLeft(window, sizes.outerWidth + board.cx - sizes.clientWidth,
                            sizes.outerHeight);
       sizes = Measure(window);
     }
-    if (sizes.clientHeight != BoardHeight) {
+    if (sizes.clientHeight != board.cy) {
       ResizeKeepingTopLeft(window, sizes.outerWidth,
-                           sizes.outerHeight + BoardHeight - sizes.clientHeight);
+                           sizes.outerHeight + board.cy - sizes.clientHeight);
     }
   }
   const WindowSizes settled = Measure(window);
-  return settled.clientWidth == BoardWidth && settled.clientHeight == BoardHeight;
+  return settled.clientWidth == board.cx && settled.clientHeight == board.cy;
 }
 
 }  // namespace morlune

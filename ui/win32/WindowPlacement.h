@@ -18,8 +18,8 @@ POINT InitialWindowPosition(const RECT& screen, const RECT& workArea);
 POINT InitialWindowPositionOnPrimaryScreen();
 
 // Resizes the window, keeping its top-left corner, until its client area is exactly the
-// board: the width first, then the height measured after the width has settled. A narrow
-// window's menu bar can wrap onto two lines and unwrap when widened, which changes the
+// board at the window's DPI: the width first, then the height measured after the width has settled.
+// A narrow window's menu bar can wrap onto two lines and unwrap when widened, which changes the
 // client height again, so it measures and corrects until both are right. Returns whether
 // they are.
 bool FitClientToBoard(HWND window);
