@@ -56,9 +56,9 @@ Drawing FenceDrawing() {
   const double halfWidth = 3.0;
   const double top = 6.0;
   const double bottom = 32.5;
-  for (const double centre : {11.0, 20.0, 29.0}) {
-    fence.push_back(InkLayer(Circle{{centre, top + halfWidth}, halfWidth}));
-    fence.push_back(InkLayer(RoundedRectangle{centre - halfWidth, top + halfWidth, 2 * halfWidth,
+  for (const double center : {11.0, 20.0, 29.0}) {
+    fence.push_back(InkLayer(Circle{{center, top + halfWidth}, halfWidth}));
+    fence.push_back(InkLayer(RoundedRectangle{center - halfWidth, top + halfWidth, 2 * halfWidth,
                                               bottom - top - halfWidth, 0.0}));
   }
   fence.push_back(InkLayer(RoundedRectangle{7.0, 15.5, 26.0, 3.2, 0.0}));

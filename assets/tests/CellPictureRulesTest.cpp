@@ -13,8 +13,8 @@ namespace {
 
 using testing::Classify;
 using testing::DarkRuns;
-using testing::IsGrey;
-using testing::IsKeyGrey;
+using testing::IsBackgroundGray;
+using testing::IsGray;
 
 const std::map<CellGlyph, Image>& Pictures() {
   static const std::map<CellGlyph, Image> pictures = [] {
@@ -34,19 +34,19 @@ std::string NameOf(CellGlyph glyph) {
 void DrawKeyed(Image& board, const Image& picture) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (IsKeyGrey(picture, x, y)) continue;
+      if (IsBackgroundGray(picture, x, y)) continue;
       std::copy_n(picture.PixelAt(x, y), 3, board.PixelAt(x, y));
     }
   }
 }
 
-Image GreyField() {
+Image GrayField() {
   Image field(CellPictureSize, CellPictureSize, 3);
-  std::fill(field.samples.begin(), field.samples.end(), KeyGrey);
+  std::fill(field.samples.begin(), field.samples.end(), BackgroundGrayLevel);
   return field;
 }
 
-TEST(CellPictures, AreFortyPixelSquareOpaqueRgbInGreysOnly) {
+TEST(CellPictures, AreFortyPixelSquareOpaqueRgbInGraysOnly) {
   for (const auto& [glyph, picture] : Pictures()) {
     SCOPED_TRACE(NameOf(glyph));
     ASSERT_EQ(picture.width, 40);
@@ -54,28 +54,28 @@ TEST(CellPictures, AreFortyPixelSquareOpaqueRgbInGreysOnly) {
     ASSERT_EQ(picture.channels, 3);
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x)
-        EXPECT_TRUE(IsGrey(picture.PixelAt(x, y))) << x << ',' << y;
+        EXPECT_TRUE(IsGray(picture.PixelAt(x, y))) << x << ',' << y;
     }
   }
 }
 
 // Pixels the circle of radius 20 misses entirely are key grey; pixels it covers entirely are
 // not, the centre among them.
-TEST(CellPictures, KeyGreyIsExactlyTheOutsideOfTheDisc) {
+TEST(CellPictures, BackgroundGrayIsExactlyTheOutsideOfTheDisc) {
   for (const auto& [glyph, picture] : Pictures()) {
     SCOPED_TRACE(NameOf(glyph));
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}}) {
-      EXPECT_TRUE(IsKeyGrey(picture, x, y)) << "corner " << x << ',' << y;
+      EXPECT_TRUE(IsBackgroundGray(picture, x, y)) << "corner " << x << ',' << y;
     }
-    EXPECT_FALSE(IsKeyGrey(picture, 20, 20));
+    EXPECT_FALSE(IsBackgroundGray(picture, 20, 20));
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         const auto where = Classify(x, y, 1.0);
         if (where.whollyOutside) {
-          EXPECT_TRUE(IsKeyGrey(picture, x, y)) << x << ',' << y;
+          EXPECT_TRUE(IsBackgroundGray(picture, x, y)) << x << ',' << y;
         }
         if (where.whollyInside) {
-          EXPECT_FALSE(IsKeyGrey(picture, x, y)) << x << ',' << y;
+          EXPECT_FALSE(IsBackgroundGray(picture, x, y)) << x << ',' << y;
         }
       }
     }
@@ -90,7 +90,7 @@ TEST(CellPictures, AllShareTheEmptyDiscOutline) {
     SCOPED_TRACE(NameOf(glyph));
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
-        EXPECT_EQ(IsKeyGrey(picture, x, y), IsKeyGrey(empty, x, y)) << x << ',' << y;
+        EXPECT_EQ(IsBackgroundGray(picture, x, y), IsBackgroundGray(empty, x, y)) << x << ',' << y;
       }
     }
   }
@@ -103,11 +103,11 @@ TEST(CellPictures, DiscOutlineIsASolidSymmetricDisc) {
   for (int y = 0; y < 40; ++y) {
     int runs = 0;
     for (int x = 0; x < 40; ++x) {
-      const bool covered = !IsKeyGrey(empty, x, y);
-      if (covered && (x == 0 || IsKeyGrey(empty, x - 1, y))) ++runs;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, 39 - x, y)) << x << ',' << y;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, x, 39 - y)) << x << ',' << y;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, y, x)) << x << ',' << y;
+      const bool covered = !IsBackgroundGray(empty, x, y);
+      if (covered && (x == 0 || IsBackgroundGray(empty, x - 1, y))) ++runs;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, 39 - x, y)) << x << ',' << y;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, x, 39 - y)) << x << ',' << y;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, y, x)) << x << ',' << y;
     }
     EXPECT_EQ(runs, 1) << "row " << y;
   }
@@ -118,8 +118,8 @@ TEST(CellPictures, EmptyIsWhiteWithALightRim) {
   int white = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
-      if (IsKeyGrey(empty, x, y)) continue;
-      EXPECT_GT(empty.PixelAt(x, y)[0], KeyGrey) << x << ',' << y;
+      if (IsBackgroundGray(empty, x, y)) continue;
+      EXPECT_GT(empty.PixelAt(x, y)[0], BackgroundGrayLevel) << x << ',' << y;
       if (Classify(x, y, 1.0).whollyInside) {
         EXPECT_EQ(empty.PixelAt(x, y)[0], 255) << x << ',' << y;
       }
@@ -143,24 +143,24 @@ TEST(CellPictures, GlyphsAreDrawnInSolidBlack) {
 }
 
 TEST(CellPictures, DrawingEmptyKeyedOverAnyPictureRestoresEmpty) {
-  Image expected = GreyField();
+  Image expected = GrayField();
   DrawKeyed(expected, Pictures().at(CellGlyph::Empty));
   for (const auto& [glyph, picture] : Pictures()) {
     SCOPED_TRACE(NameOf(glyph));
-    Image board = GreyField();
+    Image board = GrayField();
     DrawKeyed(board, picture);
     DrawKeyed(board, Pictures().at(CellGlyph::Empty));
     EXPECT_EQ(board, expected);
   }
 }
 
-struct GreyCase {
+struct GrayCase {
   PixelCoverage coverage;
   int expected;
 };
 
-TEST(CellPixelGrey, OnlyAPixelTheDiscNeverReachedIsKeyGrey) {
-  const GreyCase cases[] = {
+TEST(CellPixelGray, OnlyAPixelTheDiscNeverReachedIsBackgroundGray) {
+  const GrayCase cases[] = {
       {{256, 0, 0}, 128},    // outside
       {{0, 256, 0}, 255},    // paper
       {{0, 0, 256}, 0},      // ink
@@ -171,21 +171,21 @@ TEST(CellPixelGrey, OnlyAPixelTheDiscNeverReachedIsKeyGrey) {
       {{0, 128, 128}, 127},  // ... ink heavier
       {{1, 0, 255}, 1},
   };
-  for (const GreyCase& test : cases) {
-    EXPECT_EQ(CellPixelGrey(test.coverage), test.expected)
+  for (const GrayCase& test : cases) {
+    EXPECT_EQ(CellPixelGray(test.coverage), test.expected)
         << test.coverage.outside << '/' << test.coverage.paper << '/' << test.coverage.ink;
   }
 }
 
 // These pin down what makes each glyph readable at 40 pixels, so a careless edit of a shape
 // shows up here rather than on the board.
-TEST(CellGlyphShapes, CrossIsCentredOnTheDisc) {
+TEST(CellGlyphShapes, CrossIsCenteredOnTheDisc) {
   const Image& cross = Pictures().at(CellGlyph::Cross);
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
-      const int grey = cross.PixelAt(x, y)[0];
-      EXPECT_NEAR(grey, cross.PixelAt(39 - x, y)[0], 8) << x << ',' << y;
-      EXPECT_NEAR(grey, cross.PixelAt(x, 39 - y)[0], 8) << x << ',' << y;
+      const int gray = cross.PixelAt(x, y)[0];
+      EXPECT_NEAR(gray, cross.PixelAt(39 - x, y)[0], 8) << x << ',' << y;
+      EXPECT_NEAR(gray, cross.PixelAt(x, 39 - y)[0], 8) << x << ',' << y;
     }
   }
   EXPECT_EQ(cross.PixelAt(20, 20)[0], 0);
@@ -210,12 +210,12 @@ TEST(CellGlyphShapes, CatSitsFacingRightWithEarsAtTheRimAndTailInFront) {
   EXPECT_EQ(DarkRuns(cat, 0, 4, 1, 0, 40), 2);  // two ears
 
   // The head sits over the front paws, to the right of the haunch.
-  auto darkCentre = [&cat](int fromRow, int toRow) {
+  auto darkCenter = [&cat](int fromRow, int toRow) {
     long sum = 0;
     long count = 0;
     for (int y = fromRow; y < toRow; ++y) {
       for (int x = 0; x < 40; ++x) {
-        if (cat.PixelAt(x, y)[0] < KeyGrey) {
+        if (cat.PixelAt(x, y)[0] < BackgroundGrayLevel) {
           sum += x;
           ++count;
         }
@@ -223,7 +223,7 @@ TEST(CellGlyphShapes, CatSitsFacingRightWithEarsAtTheRimAndTailInFront) {
     }
     return static_cast<double>(sum) / static_cast<double>(count);
   };
-  EXPECT_GT(darkCentre(0, 14), darkCentre(26, 40) + 3.0);
+  EXPECT_GT(darkCenter(0, 14), darkCenter(26, 40) + 3.0);
 
   // Going up from the bottom at the middle: the tail, a white gap, the body.
   EXPECT_EQ(DarkRuns(cat, 20, 39, 0, -1, 14), 2);

@@ -28,7 +28,7 @@ class CatRouter {
 
  private:
   // Depth-first relaxation: a cell may be lowered several times and is expanded again after
-  // each lowering. All six neighbours are settled before any of them is expanded.
+  // each lowering. All six neighbors are settled before any of them is expanded.
   void RelaxFrom(CellIndex cell, int depth) {
     if (effort_ != nullptr) {
       ++effort_->relaxCalls;

@@ -11,7 +11,7 @@ void SurfaceView::DrawCell(CellImage image, CellIndex cell, bool keyed) {
   if (changed.width > 0 && changed.height > 0) SurfaceChanged(changed);
 }
 
-Colour SurfaceView::ColorAt(int x, int y) {
+Color SurfaceView::ColorAt(int x, int y) {
   return surface_.ColorAt(x, y);
 }
 

@@ -49,7 +49,7 @@ TEST(CatRouter, RimCellsNextToTheCatAreNotTargets) {
   EXPECT_EQ(plan.route, (CatRoute{17, 6, 5}));
 }
 
-TEST(CatRouter, CatWithAllSixNeighboursWalledIsEnclosed) {
+TEST(CatRouter, CatWithAllSixNeighborsWalledIsEnclosed) {
   const Plan plan = PlanFor(WalledBoard({50, 51, 60, 62, 72, 73}), StartCell);
   EXPECT_EQ(plan.outcome, RouteOutcome::Enclosed);
   EXPECT_EQ(plan.route, (CatRoute{1}));
@@ -63,8 +63,8 @@ TEST(CatRouter, CatWithAllSixNeighboursWalledIsEnclosed) {
   }
 }
 
-// The cat's only reachable rim cells are its own neighbours: that counts as caught.
-TEST(CatRouter, CatWhoseReachableRimCellsAreAllNeighboursIsEnclosed) {
+// The cat's only reachable rim cells are its own neighbors: that counts as caught.
+TEST(CatRouter, CatWhoseReachableRimCellsAreAllNeighborsIsEnclosed) {
   struct Case {
     const char* name;
     Board board;
@@ -142,7 +142,7 @@ TEST(CatRouter, RelaxationOnAnOpenBoardDoesTheKnownAmountOfWork) {
 }
 
 // On random boards the depth-first relaxation must agree with a breadth-first search, and
-// the route must be a shortest walk of neighbours to the rule's target.
+// the route must be a shortest walk of neighbors to the rule's target.
 TEST(CatRouter, AgreesWithBreadthFirstSearchOnRandomBoards) {
   std::mt19937 random(20261211);
   for (int round = 0; round < 3000; ++round) {

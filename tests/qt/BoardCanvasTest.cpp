@@ -38,7 +38,7 @@ CellPicture Filled(SurfacePixel pixel) {
   return picture;
 }
 
-// Every pixel different from its neighbours, so a picture or buffer shifted by one shows.
+// Every pixel different from its neighbors, so a picture or buffer shifted by one shows.
 CellPicture Gradient(int tint) {
   CellPicture picture;
   for (int y = 0; y < CellImageSize; ++y) {
@@ -64,8 +64,8 @@ CellPictureSet PicturesOf(std::initializer_list<std::pair<CellImage, CellPicture
   }
   for (int y = 0; y < area.height(); ++y) {
     for (int x = 0; x < area.width(); ++x) {
-      const Colour expected = surface.ColorAt(area.x() + x, area.y() + y);
-      const Colour seen = ToBoardColour(image.pixel(x, y));
+      const Color expected = surface.ColorAt(area.x() + x, area.y() + y);
+      const Color seen = ToBoardColor(image.pixel(x, y));
       if (seen != expected) {
         return ::testing::AssertionFailure()
                << "board pixel " << area.x() + x << "," << area.y() + y << " shows " << std::hex
@@ -84,7 +84,7 @@ TEST(BoardCanvas, IsAFixedBoardThatNeverTakesFocus) {
   EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
 }
 
-TEST(BoardCanvas, StartsGreyAndReadsBlueGreenRedWithUnreadableOffTheBoard) {
+TEST(BoardCanvas, StartsGrayAndReadsBlueGreenRedWithUnreadableOffTheBoard) {
   BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(0x12, 0x34, 0x56))}})};
   for (int y = 0; y < BoardHeight; ++y) {
     for (int x = 0; x < BoardWidth; ++x)
@@ -95,11 +95,11 @@ TEST(BoardCanvas, StartsGreyAndReadsBlueGreenRedWithUnreadableOffTheBoard) {
   EXPECT_EQ(canvas.ColorAt(39, 39), 0x00563412u);
   EXPECT_EQ(canvas.ColorAt(40, 0), BackgroundGray);
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {544, 0}, {0, 440}, {543, 440}}) {
-    EXPECT_EQ(canvas.ColorAt(x, y), UnreadableColour) << x << "," << y;
+    EXPECT_EQ(canvas.ColorAt(x, y), UnreadableColor) << x << "," << y;
   }
 }
 
-TEST(BoardCanvas, KeyedDrawingSkipsOnlyTheExactGreyAndUnkeyedCopiesEveryPixel) {
+TEST(BoardCanvas, KeyedDrawingSkipsOnlyTheExactGrayAndUnkeyedCopiesEveryPixel) {
   CellPicture probe = Filled(Rgb(128, 128, 128));
   probe.pixels[At(0, 0)] = Rgb(129, 128, 128);
   probe.pixels[At(1, 0)] = Rgb(0, 0, 0);
@@ -116,12 +116,12 @@ TEST(BoardCanvas, KeyedDrawingSkipsOnlyTheExactGreyAndUnkeyedCopiesEveryPixel) {
   canvas.DrawCell(CatImage, 62, false);  // cell 62 starts at 312,200
   EXPECT_EQ(canvas.ColorAt(312, 200), 0x00808081u);
   EXPECT_EQ(canvas.ColorAt(313, 200), 0x00000000u);
-  int grey = 0;
+  int gray = 0;
   for (int y = 200; y < 240; ++y) {
     for (int x = 312; x < 352; ++x)
-      grey += canvas.ColorAt(x, y) == BackgroundGray ? 1 : 0;
+      gray += canvas.ColorAt(x, y) == BackgroundGray ? 1 : 0;
   }
-  EXPECT_EQ(grey, 1600 - 2);
+  EXPECT_EQ(gray, 1600 - 2);
 }
 
 TEST(BoardCanvas, APictureThatIsMissingDrawsNothing) {
@@ -185,12 +185,12 @@ TEST(BoardCanvas, ShowInfoShowsAModalInformationBoxAndReturnsOnceItIsClosed) {
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST(BoardCanvas, ANewGameShowsTheCatsDiscAndLeavesTheGapsGrey) {
+TEST(BoardCanvas, ANewGameShowsTheCatsDiscAndLeavesTheGapsGray) {
   BoardCanvas canvas{LoadCellPictures()};
   testing::ScriptedClock clock;
   GameController controller(clock);
   controller.StartNewGame(canvas);
-  EXPECT_NE(canvas.ColorAt(284, 220), BackgroundGray);  // the centre of cell 61
+  EXPECT_NE(canvas.ColorAt(284, 220), BackgroundGray);  // the center of cell 61
   EXPECT_EQ(canvas.ColorAt(44, 20), BackgroundGray);    // between cells 1 and 2
 }
 

@@ -39,16 +39,16 @@ TEST(CellPictureLoader, EveryPictureIsEmbeddedAndDecodesAsTheFileItWasMadeFrom) 
   }
 }
 
-TEST(CellPictureLoader, CornersAreExactlyTheKeyGreyAndTheCentreIsNot) {
+TEST(CellPictureLoader, CornersAreExactlyBackgroundGrayAndTheCenterIsNot) {
   const CellPictureSet pictures = LoadCellPictures();
   for (const CellImage image : AllImages) {
     SCOPED_TRACE(static_cast<int>(image));
     const CellPicture* picture = pictures.Find(image);
     ASSERT_NE(picture, nullptr);
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}}) {
-      EXPECT_EQ(ToBoardColour(picture->pixels[At(x, y)]), BackgroundGray) << x << "," << y;
+      EXPECT_EQ(ToBoardColor(picture->pixels[At(x, y)]), BackgroundGray) << x << "," << y;
     }
-    EXPECT_NE(ToBoardColour(picture->pixels[At(20, 20)]), BackgroundGray);
+    EXPECT_NE(ToBoardColor(picture->pixels[At(20, 20)]), BackgroundGray);
   }
 }
 
@@ -99,8 +99,8 @@ class DecodeCellPictureFiles : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
-// A palette picture, as the cell pictures may be stored, keeps its colours exactly: the key
-// grey and its one-off neighbour stay what they are.
+// A palette picture, as the cell pictures may be stored, keeps its colors exactly:
+// BackgroundGray and its one-off neighbor stay what they are.
 TEST_F(DecodeCellPictureFiles, KeepsThePixelsOfAPalettePictureExactly) {
   QImage indexed(CellImageSize, CellImageSize, QImage::Format_Indexed8);
   indexed.setColorTable(

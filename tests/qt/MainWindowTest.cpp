@@ -52,7 +52,7 @@ class MainWindowTest : public ::testing::Test {
   QAction* StartGameAction() { return MenuBarActions().at(0)->menu()->actions().at(0); }
   QAction* AboutAction() { return MenuBarActions().at(1)->menu()->actions().at(0); }
 
-  // The centre of a cell's disc, in the window's own coordinates.
+  // The center of a cell's disc, in the window's own coordinates.
   QPoint WindowPointOf(CellIndex cell) {
     const PixelPoint origin = CellOrigin(cell);
     return window_.Canvas().mapTo(&window_, QPoint(origin.x + 20, origin.y + 20));
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, PlainEscClosesAtOnceAndEscWithAModifierDoesNothing) {
   EXPECT_FALSE(window_.isVisible());
 }
 
-TEST_F(MainWindowTest, TheFrameCanBeMinimisedButNotMaximisedOrResized) {
+TEST_F(MainWindowTest, TheFrameCanBeMinimizedButNotMaximizedOrResized) {
   const Qt::WindowFlags flags = window_.windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, TheCanvasFillsTheAreaBelowTheMenuBarExactly) {
   EXPECT_EQ(window_.size(), QSize(BoardWidth, menuBarHeight + BoardHeight));
 }
 
-TEST_F(MainWindowTest, StartsCentredForItsInitialSizeOnThePrimaryScreen) {
+TEST_F(MainWindowTest, StartsCenteredForItsInitialSizeOnThePrimaryScreen) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(window_.frameGeometry().topLeft(),

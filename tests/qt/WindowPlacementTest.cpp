@@ -12,7 +12,7 @@ struct PlacementCase {
   QPoint expected;
 };
 
-TEST(InitialWindowPosition, CentresFor578By527AndKeepsTheTitleBarOnTheScreen) {
+TEST(InitialWindowPosition, CentersFor578By527AndKeepsTheTitleBarOnTheScreen) {
   const PlacementCase cases[] = {
       {"full HD", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, {671, 276}},
       {"odd sizes divide down", {0, 0, 1023, 767}, {0, 0, 1023, 767}, {222, 120}},

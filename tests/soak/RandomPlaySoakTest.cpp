@@ -35,7 +35,7 @@ int GamesToPlay() {
   return configured != nullptr ? std::atoi(configured) : 1000;
 }
 
-bool AreNeighbours(CellIndex from, CellIndex to) {
+bool AreNeighbors(CellIndex from, CellIndex to) {
   const NeighborSlots slots = NeighborsOf(from);
   return std::find(slots.begin(), slots.end(), to) != slots.end();
 }
@@ -153,7 +153,7 @@ class Soak {
     const CellIndex cat = game_.CatCell();
     ASSERT_TRUE(IsOnBoard(cat));
     ASSERT_EQ(board[cat], OpenCell) << "cat on a wall";
-    ASSERT_TRUE(cat == catBefore || AreNeighbours(catBefore, cat)) << catBefore << " -> " << cat;
+    ASSERT_TRUE(cat == catBefore || AreNeighbors(catBefore, cat)) << catBefore << " -> " << cat;
     ExpectShownBoardMatches();
     if (::testing::Test::HasFatalFailure()) return;
     CheckEnding(cat);

@@ -8,9 +8,9 @@ namespace {
 constexpr SurfacePixel White = 0xFFFFFFFF;
 constexpr SurfacePixel Gray = 0xFF808080;
 
-// The glyphs differ only in the marker's colour; what matters for the rules is that the disc
-// is not grey and the corners are.
-constexpr SurfacePixel MarkerColour(CellImage image) {
+// The glyphs differ only in the marker's color; what matters for the rules is that the disc
+// is not gray and the corners are.
+constexpr SurfacePixel MarkerColor(CellImage image) {
   switch (image) {
     case EmptyCellImage:
       return White;
@@ -33,7 +33,7 @@ CellPicture MakePicture(CellImage image) {
       const bool onDisc = dx * dx + dy * dy <= (CellImageSize / 2.0) * (CellImageSize / 2.0);
       const bool marker = x >= 14 && x < 26 && y >= 14 && y < 26;
       picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)] =
-          !onDisc ? Gray : (marker ? MarkerColour(image) : White);
+          !onDisc ? Gray : (marker ? MarkerColor(image) : White);
     }
   }
   return picture;
@@ -81,10 +81,10 @@ std::vector<Message> PixelModelView::Messages() const {
 
 CellImage ShownImage(const BoardSurface& surface, CellIndex cell) {
   const PixelPoint origin = CellOrigin(cell);
-  const Colour marker = surface.ColorAt(origin.x + PixelModelView::MarkerOffset,
-                                        origin.y + PixelModelView::MarkerOffset);
+  const Color marker = surface.ColorAt(origin.x + PixelModelView::MarkerOffset,
+                                       origin.y + PixelModelView::MarkerOffset);
   for (CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (ToSurfacePixel(marker) == MarkerColour(image)) return image;
+    if (ToSurfacePixel(marker) == MarkerColor(image)) return image;
   }
   throw std::logic_error("cell " + std::to_string(cell) + " shows no picture");
 }

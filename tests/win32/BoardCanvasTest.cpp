@@ -21,9 +21,9 @@
 namespace morlune::testing {
 namespace {
 
-constexpr Colour White = 0x00FFFFFF;
-constexpr Colour Black = 0x00000000;
-// Every one of cell 61's six neighbours, and three more far away.
+constexpr Color White = 0x00FFFFFF;
+constexpr Color Black = 0x00000000;
+// Every one of cell 61's six neighbors, and three more far away.
 const std::vector<CellIndex> WallsAroundTheCat{50, 51, 60, 62, 72, 73, 1, 11, 121};
 
 class BoardCanvasTest : public GameWindowFixture {
@@ -39,8 +39,8 @@ class BoardCanvasTest : public GameWindowFixture {
     return *picture;
   }
 
-  // Whether the cell shows the picture: drawn keyed, its grey corners show the background,
-  // which is the same grey, so either way every pixel matches.
+  // Whether the cell shows the picture: drawn keyed, its gray corners show the background,
+  // which is the same gray, so either way every pixel matches.
   bool CellShows(CellIndex cell, CellImage image) {
     const PixelPoint origin = CellOrigin(cell);
     const CellPicture& picture = Picture(image);
@@ -48,7 +48,7 @@ class BoardCanvasTest : public GameWindowFixture {
       for (int x = 0; x < CellImageSize; ++x) {
         const SurfacePixel expected =
             picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)];
-        if (Canvas().ColorAt(origin.x + x, origin.y + y) != ToBoardColour(expected)) return false;
+        if (Canvas().ColorAt(origin.x + x, origin.y + y) != ToBoardColor(expected)) return false;
       }
     }
     return true;
@@ -65,7 +65,7 @@ class BoardCanvasTest : public GameWindowFixture {
       int differing = 0;
       for (int y = 0; y < BoardHeight; ++y) {
         for (int x = 0; x < BoardWidth; ++x) {
-          if (ToBoardColour(image->At(x, y)) != Canvas().ColorAt(x, y) && differing++ < 5) {
+          if (ToBoardColor(image->At(x, y)) != Canvas().ColorAt(x, y) && differing++ < 5) {
             ADD_FAILURE() << (image == &screen    ? "window DC"
                               : image == &printed ? "PrintWindow"
                                                   : "screen")
@@ -80,21 +80,21 @@ class BoardCanvasTest : public GameWindowFixture {
   std::optional<CellPictureSet> pictures_;
 };
 
-TEST_F(BoardCanvasTest, BeforeTheFirstGameTheWholeBoardIsGreyOnScreenAndInTheBuffer) {
+TEST_F(BoardCanvasTest, BeforeTheFirstGameTheWholeBoardIsGrayOnScreenAndInTheBuffer) {
   for (int y = 0; y < BoardHeight; y += 7) {
     for (int x = 0; x < BoardWidth; x += 7) {
       ASSERT_EQ(Canvas().ColorAt(x, y), BackgroundGray) << x << ", " << y;
     }
   }
-  EXPECT_EQ(Canvas().ColorAt(-1, 0), UnreadableColour);
-  EXPECT_EQ(Canvas().ColorAt(BoardWidth, BoardHeight - 1), UnreadableColour);
+  EXPECT_EQ(Canvas().ColorAt(-1, 0), UnreadableColor);
+  EXPECT_EQ(Canvas().ColorAt(BoardWidth, BoardHeight - 1), UnreadableColor);
   ExpectWindowShowsTheBackBuffer();
   // A press before any game changes nothing.
   PressCell(StartCell);
   EXPECT_EQ(Canvas().ColorAt(284, 220), BackgroundGray);
 }
 
-TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGreyField) {
+TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGrayField) {
   StartGameWithWalls(DistantWalls);
   EXPECT_NE(Canvas().ColorAt(284, 220), BackgroundGray);
   EXPECT_EQ(Canvas().ColorAt(44, 20), BackgroundGray);
@@ -107,9 +107,9 @@ TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGreyField) {
             : EmptyCellImage;
     EXPECT_TRUE(CellShows(cell, expected)) << "cell " << cell;
   }
-  const PixelPoint cross = CentreOf(DistantWalls.front());
+  const PixelPoint cross = CenterOf(DistantWalls.front());
   EXPECT_EQ(Canvas().ColorAt(cross.x, cross.y), Black);
-  const PixelPoint open = CentreOf(2);
+  const PixelPoint open = CenterOf(2);
   EXPECT_EQ(Canvas().ColorAt(open.x, open.y), White);
   ExpectWindowShowsTheBackBuffer();
 }
@@ -129,11 +129,11 @@ TEST_F(BoardCanvasTest, APressPlacesAWholeFenceAndTheCatStepsOn) {
 
 TEST_F(BoardCanvasTest, PressesOffAnOpenDiscAreRefused) {
   StartGameWithWalls(DistantWalls);
-  const PixelPoint cat = CentreOf(StartCell);
-  const PixelPoint cross = CentreOf(DistantWalls.front());
+  const PixelPoint cat = CenterOf(StartCell);
+  const PixelPoint cross = CenterOf(DistantWalls.front());
   const PixelPoint refused[] = {
       {44, 20},              // the gap between cells 1 and 2
-      {0, 0},                // a disc's grey corner
+      {0, 0},                // a disc's gray corner
       {4, 60},               // beside the shifted row 1
       {cat.x, cat.y},        // the cat
       {cross.x, cross.y},    // a cross
@@ -145,7 +145,7 @@ TEST_F(BoardCanvasTest, PressesOffAnOpenDiscAreRefused) {
     EXPECT_EQ(controller_.CatCell(), StartCell);
   }
   // Right presses and moves are nothing to the game.
-  const PixelPoint open = CentreOf(111);
+  const PixelPoint open = CenterOf(111);
   SendMessageW(CanvasWindow(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(open.x, open.y));
   SendMessageW(CanvasWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(open.x, open.y));
   EXPECT_EQ(controller_.PlayerStepCount(), 0);
@@ -153,7 +153,7 @@ TEST_F(BoardCanvasTest, PressesOffAnOpenDiscAreRefused) {
 
 TEST_F(BoardCanvasTest, ADoubleClickPlacesOneFence) {
   StartGameWithWalls(DistantWalls);
-  const PixelPoint open = CentreOf(111);
+  const PixelPoint open = CenterOf(111);
   const LPARAM at = MAKELPARAM(open.x, open.y);
   // The order the system posts a double-click in, to a class with CS_DBLCLKS.
   PostMessageW(CanvasWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -264,7 +264,7 @@ TEST_F(BoardCanvasTest, TheSurroundedMessageCountsOnlyThePlayersFences) {
   EXPECT_TRUE(IsWindowEnabled(Main()));
 }
 
-TEST_F(BoardCanvasTest, MinimisingCoveringAndRestoringLeavesTheBoardAsItWas) {
+TEST_F(BoardCanvasTest, MinimizingCoveringAndRestoringLeavesTheBoardAsItWas) {
   StartGameWithWalls(DistantWalls);
   PressCell(111);
   ShowWindow(Main(), SW_MINIMIZE);

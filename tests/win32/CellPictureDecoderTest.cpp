@@ -15,7 +15,7 @@ namespace morlune::testing {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-constexpr SurfacePixel KeyGrey = 0xFF808080u;
+constexpr SurfacePixel BackgroundGrayPixel = ToSurfacePixel(BackgroundGray);
 
 // A PNG made here with the system's encoder, from pixels the test chooses.
 std::vector<std::byte> EncodePng(int width, int height, const std::vector<SurfacePixel>& pixels) {
@@ -52,7 +52,7 @@ std::vector<std::byte> EncodePng(int width, int height, const std::vector<Surfac
   return encoded;
 }
 
-TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyTheKeyGrey) {
+TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyBackgroundGray) {
   for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
     SCOPED_TRACE(static_cast<int>(image));
     const auto bytes = EmbeddedPictureBytes(GetModuleHandleW(nullptr), image);
@@ -63,10 +63,10 @@ TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyTheKeyGrey)
       return picture->pixels[static_cast<std::size_t>(y * CellImageSize + x)];
     };
     for (const int corner : {0, CellImageSize - 1}) {
-      EXPECT_EQ(at(corner, 0), KeyGrey);
-      EXPECT_EQ(at(corner, CellImageSize - 1), KeyGrey);
+      EXPECT_EQ(at(corner, 0), BackgroundGrayPixel);
+      EXPECT_EQ(at(corner, CellImageSize - 1), BackgroundGrayPixel);
     }
-    EXPECT_NE(at(20, 20), KeyGrey);
+    EXPECT_NE(at(20, 20), BackgroundGrayPixel);
     // The disc's top edge is white in every picture but the cat's, whose ears touch it.
     if (image != CatImage) {
       EXPECT_EQ(at(20, 1), 0xFFFFFFFFu);
@@ -77,10 +77,10 @@ TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyTheKeyGrey)
   EXPECT_EQ(LoadCellPictures(GetModuleHandleW(nullptr)).Find(FenceImage) != nullptr, true);
 }
 
-TEST(CellPictureDecoderTest, ColoursComeThroughExactlyAsStored) {
-  // Greys one step either side of the key must stay apart from it.
-  const SurfacePixel samples[] = {KeyGrey,     0xFF818080u, 0xFF807F80u,
-                                  0xFF000000u, 0xFFFFFFFFu, 0xFF123456u};
+TEST(CellPictureDecoderTest, ColorsComeThroughExactlyAsStored) {
+  // Grays one step either side of BackgroundGray must stay apart from it.
+  const SurfacePixel samples[] = {BackgroundGrayPixel, 0xFF818080u, 0xFF807F80u,
+                                  0xFF000000u,         0xFFFFFFFFu, 0xFF123456u};
   std::vector<SurfacePixel> pixels(static_cast<std::size_t>(CellImageSize * CellImageSize));
   for (std::size_t index = 0; index < pixels.size(); ++index) {
     pixels[index] = samples[index % std::size(samples)];

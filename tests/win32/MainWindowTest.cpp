@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, TheClientAreaIsExactlyTheBoardAndTheCanvasFillsIt) {
   EXPECT_EQ(GetParent(CanvasWindow()), Main());
 }
 
-TEST_F(MainWindowTest, HasAFixedFrameThatMinimisesButNeitherMaximisesNorResizes) {
+TEST_F(MainWindowTest, HasAFixedFrameThatMinimizesButNeitherMaximizesNorResizes) {
   const LONG style = GetWindowLongW(Main(), GWL_STYLE);
   EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
   EXPECT_NE(style & WS_SYSMENU, 0);
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
   }
 }
 
-TEST_F(MainWindowTest, StaysWhereCentringForTheInitialSizePutIt) {
+TEST_F(MainWindowTest, StaysWhereCenteringForTheInitialSizePutIt) {
   RECT outer{};
   GetWindowRect(Main(), &outer);
   const POINT expected = InitialWindowPositionOnPrimaryScreen();
@@ -198,8 +198,8 @@ TEST_F(MainWindowTest, StartingTwiceReplacesTheFirstGame) {
   for (const CellIndex wall : otherWalls)
     EXPECT_EQ(controller_.Cells()[wall], PresetWall);
   // The first game's fence is covered by a white disc again.
-  const PixelPoint fenceCentre = CentreOf(1);
-  EXPECT_EQ(Canvas().ColorAt(fenceCentre.x, fenceCentre.y), 0x00FFFFFFu);
+  const PixelPoint fenceCenter = CenterOf(1);
+  EXPECT_EQ(Canvas().ColorAt(fenceCenter.x, fenceCenter.y), 0x00FFFFFFu);
 }
 
 TEST_F(MainWindowTest, TheAboutBoxIsTheShellsOwnWithoutAnOwnerAndLeavesTheWindowUsable) {

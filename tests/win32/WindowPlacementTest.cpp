@@ -13,7 +13,7 @@ struct PlacementCase {
   POINT expected;
 };
 
-TEST(WindowPlacementTest, CentresTheInitialSizeAndKeepsTheTitleBarReachable) {
+TEST(WindowPlacementTest, CentersTheInitialSizeAndKeepsTheTitleBarReachable) {
   const PlacementCase cases[] = {
       {"full HD", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, {671, 276}},
       // Odd leftovers are divided down, not rounded.

@@ -47,7 +47,7 @@ void BoardCanvas::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() != Qt::LeftButton) return;
   // Floored, not rounded: with fractional scaling a press near a disc's right edge must not
-  // land one pixel further right, in the grey gap.
+  // land one pixel further right, in the gray gap.
   const QPointF position = event->position();
   emit BoardPressed(static_cast<int>(std::floor(position.x())),
                     static_cast<int>(std::floor(position.y())));

@@ -27,8 +27,8 @@ std::optional<CellPicture> DecodeCellPicture(const QString& path) {
   if (decoded.isNull() || decoded.width() != CellImageSize || decoded.height() != CellImageSize) {
     return std::nullopt;
   }
-  // RGB32 holds each pixel as 0xFFRRGGBB, the board's own layout, with the colours exactly as
-  // stored: no dithering, no premultiplying, so the key grey stays 128,128,128.
+  // RGB32 holds each pixel as 0xFFRRGGBB, the board's own layout, with the colors exactly as
+  // stored: no dithering, no premultiplying, so BackgroundGray stays 128,128,128.
   const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
   CellPicture picture;
   for (int y = 0; y < CellImageSize; ++y) {

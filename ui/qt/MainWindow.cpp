@@ -19,7 +19,7 @@ namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
     : QMainWindow(parent), controller_(controller) {
-  // A normal frame with minimise and close but no maximise: the board has one size.
+  // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -52,7 +52,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::PlaceOnPrimaryScreen() {
   resize(InitialOuterWidth, InitialOuterHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // move() places the frame's top-left corner, which is what the centring is for.
+    // move() places the frame's top-left corner, which is what the centering is for.
     move(InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
   }
 }

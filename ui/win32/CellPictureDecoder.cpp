@@ -54,8 +54,8 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
       height != CellImageSize) {
     return std::nullopt;
   }
-  // Straight (not premultiplied) BGRA with no dithering keeps every colour exactly as stored,
-  // so the key grey stays 128,128,128.
+  // Straight (not premultiplied) BGRA with no dithering keeps every color exactly as stored,
+  // so BackgroundGray stays 128,128,128.
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,

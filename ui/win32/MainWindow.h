@@ -1,5 +1,5 @@
 // The program's one window: caption, icon, the two menus and the board canvas filling the
-// client area, in a fixed frame that can be minimised but not maximised or resized.
+// client area, in a fixed frame that can be minimized but not maximized or resized.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +13,7 @@ namespace morlune {
 
 class MainWindow {
  public:
-  // Created hidden at its centred initial position and size, with the canvas inside. The
+  // Created hidden at its centered initial position and size, with the canvas inside. The
   // controller must outlive the window.
   MainWindow(HINSTANCE instance, GameController& controller);
   ~MainWindow();

@@ -9,7 +9,7 @@ namespace morlune {
 inline constexpr int InitialOuterWidth = 578;
 inline constexpr int InitialOuterHeight = 527;
 
-// The frame's top-left corner centred on the screen for the initial outer size, then pulled
+// The frame's top-left corner centered on the screen for the initial outer size, then pulled
 // back inside the work area (the screen less the taskbar) so that a screen smaller than the
 // window never pushes the title bar out of reach.
 POINT InitialWindowPosition(const RECT& screen, const RECT& workArea);

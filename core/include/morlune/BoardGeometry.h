@@ -16,7 +16,7 @@ inline constexpr int BoardWidth = (BoardSide - 1) * ColumnPitch + OddRowShift + 
 inline constexpr int BoardHeight = BoardSide * RowPitch;
 inline constexpr int RimCellCount = 4 * (BoardSide - 1);
 
-// The six neighbour slots, in the order every neighbour loop visits them.
+// The six neighbor slots, in the order every neighbor loop visits them.
 enum Direction : int { UpLeft, UpRight, Left, Right, DownLeft, DownRight };
 inline constexpr int DirectionCount = 6;
 
@@ -49,7 +49,7 @@ constexpr PixelPoint CellOrigin(CellIndex cell) {
   return {ColumnOf(cell) * ColumnPitch + (IsOddRow(row) ? OddRowShift : 0), row * RowPitch};
 }
 
-// Slots hold 0 where the neighbour would lie off the board.
+// Slots hold 0 where the neighbor would lie off the board.
 constexpr NeighborSlots NeighborsOf(CellIndex cell) {
   const int row = RowOf(cell);
   const int column = ColumnOf(cell);

@@ -1,4 +1,4 @@
-// The small vocabulary every part of the game speaks: cells, wall codes, states, colours.
+// The small vocabulary every part of the game speaks: cells, wall codes, states, colors.
 #pragma once
 
 #include <array>
@@ -52,10 +52,10 @@ using Board = PerCell<CellCode>;
 using DistanceMap = PerCell<int>;
 using CatRoute = std::vector<CellIndex>;
 
-// Colours travel as 0x00BBGGRR: red in the lowest byte.
-using Colour = std::uint32_t;
-inline constexpr Colour BackgroundGray = 0x00808080;
+// Colors travel as 0x00BBGGRR: red in the lowest byte.
+using Color = std::uint32_t;
+inline constexpr Color BackgroundGray = 0x00808080;
 // What reading a pixel off the board yields; it never equals the background.
-inline constexpr Colour UnreadableColour = 0xFFFFFFFF;
+inline constexpr Color UnreadableColor = 0xFFFFFFFF;
 
 }  // namespace morlune

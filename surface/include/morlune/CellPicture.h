@@ -14,12 +14,12 @@ namespace morlune {
 // so a front end presents the board's pixels without converting them.
 using SurfacePixel = std::uint32_t;
 
-constexpr Colour ToBoardColour(SurfacePixel pixel) {
+constexpr Color ToBoardColor(SurfacePixel pixel) {
   return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
 
-constexpr SurfacePixel ToSurfacePixel(Colour colour) {
-  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+constexpr SurfacePixel ToSurfacePixel(Color color) {
+  return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
 // Pixels row by row from the top-left.

@@ -15,7 +15,7 @@ class SurfaceView : public BoardView {
   explicit SurfaceView(CellPictureSet pictures);
 
   void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
-  Colour ColorAt(int x, int y) final;
+  Color ColorAt(int x, int y) final;
 
   const BoardSurface& Surface() const { return surface_; }
 
