@@ -16,9 +16,9 @@ std::uint8_t CellPixelGray(const PixelCoverage& coverage) {
   return discIsLight ? BackgroundGrayLevel + 1 : BackgroundGrayLevel - 1;
 }
 
-Image CellPicture(CellGlyph glyph) {
+Image CellPicture(CellImage image) {
   const CoverageMap coverage =
-      Rasterise(Disc(), GlyphDrawing(glyph), CellPictureSize, CellSamplesPerAxis);
+      Rasterise(Disc(), GlyphDrawing(image), CellPictureSize, CellSamplesPerAxis);
   Image picture(CellPictureSize, CellPictureSize, 3);
   for (int y = 0; y < CellPictureSize; ++y) {
     for (int x = 0; x < CellPictureSize; ++x) {

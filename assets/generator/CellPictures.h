@@ -20,6 +20,6 @@ inline constexpr int CellSamplesPerAxis = 16;
 // colour there, or the pixel would turn into a hole.
 std::uint8_t CellPixelGray(const PixelCoverage& coverage);
 
-Image CellPicture(CellGlyph glyph);
+Image CellPicture(CellImage image);
 
 }  // namespace morlune::artwork

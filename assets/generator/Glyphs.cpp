@@ -72,32 +72,18 @@ Circle Disc() {
   return {{DesignExtent / 2, DesignExtent / 2}, DesignExtent / 2};
 }
 
-Drawing GlyphDrawing(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
+Drawing GlyphDrawing(CellImage image) {
+  switch (image) {
+    case EmptyCellImage:
       return {};
-    case CellGlyph::Cat:
+    case CatImage:
       return CatDrawing();
-    case CellGlyph::Cross:
+    case CrossImage:
       return CrossDrawing();
-    case CellGlyph::Fence:
+    case FenceImage:
       return FenceDrawing();
   }
   return {};
-}
-
-std::string_view GlyphName(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
-      return "empty";
-    case CellGlyph::Cat:
-      return "cat";
-    case CellGlyph::Cross:
-      return "cross";
-    case CellGlyph::Fence:
-      return "fence";
-  }
-  return "";
 }
 
 }  // namespace morlune::artwork

@@ -14,8 +14,7 @@ std::array<std::uint8_t, 4> IconPixel(const PixelCoverage& coverage) {
 }
 
 Image IconImage(int size) {
-  const CoverageMap coverage =
-      Rasterise(Disc(), GlyphDrawing(CellGlyph::Cat), size, IconSamplesPerAxis);
+  const CoverageMap coverage = Rasterise(Disc(), GlyphDrawing(CatImage), size, IconSamplesPerAxis);
   Image icon(size, size, 4);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -1,5 +1,5 @@
 // Writes every artwork file under the folder given on the command line:
-// pictures/<glyph>.png and icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
+// pictures/<name>.png and icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +29,7 @@ bool WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace morlune;
   using namespace morlune::artwork;
   if (argc != 2) {
     std::cerr << "usage: morlune_artwork <output folder>\n";
@@ -42,9 +43,9 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(icon, error);
 
   bool ok = true;
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    ok &= WriteFile(pictures / (std::string(GlyphName(glyph)) + ".png"),
-                    EncodePng(CellPicture(glyph)));
+  for (const CellImage image : AllCellImages) {
+    ok &= WriteFile(pictures / (std::string(CellImageName(image)) + ".png"),
+                    EncodePng(CellPicture(image)));
   }
 
   std::vector<Image> icoImages;
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
   }
   ok &= WriteFile(icon / "morlune.ico", EncodeIco(icoImages));
 
-  const std::string svg = SvgDocument(Disc(), GlyphDrawing(CellGlyph::Cat), 256);
+  const std::string svg = SvgDocument(Disc(), GlyphDrawing(CatImage), 256);
   ok &= WriteFile(icon / "morlune.svg", Bytes(svg.begin(), svg.end()));
   return ok ? 0 : 1;
 }

@@ -16,18 +16,18 @@ using testing::DarkRuns;
 using testing::IsBackgroundGray;
 using testing::IsGray;
 
-const std::map<CellGlyph, Image>& Pictures() {
-  static const std::map<CellGlyph, Image> pictures = [] {
-    std::map<CellGlyph, Image> drawn;
-    for (const CellGlyph glyph : AllCellGlyphs)
-      drawn.emplace(glyph, CellPicture(glyph));
+const std::map<CellImage, Image>& Pictures() {
+  static const std::map<CellImage, Image> pictures = [] {
+    std::map<CellImage, Image> drawn;
+    for (const CellImage image : AllCellImages)
+      drawn.emplace(image, CellPicture(image));
     return drawn;
   }();
   return pictures;
 }
 
-std::string NameOf(CellGlyph glyph) {
-  return std::string(GlyphName(glyph));
+std::string NameOf(CellImage image) {
+  return std::string(CellImageName(image));
 }
 
 // Draws `picture` onto `board` the way the game does with the key colour: key grey is skipped.
@@ -47,8 +47,8 @@ Image GrayField() {
 }
 
 TEST(CellPictures, AreFortyPixelSquareOpaqueRgbInGraysOnly) {
-  for (const auto& [glyph, picture] : Pictures()) {
-    SCOPED_TRACE(NameOf(glyph));
+  for (const auto& [image, picture] : Pictures()) {
+    SCOPED_TRACE(NameOf(image));
     ASSERT_EQ(picture.width, 40);
     ASSERT_EQ(picture.height, 40);
     ASSERT_EQ(picture.channels, 3);
@@ -62,8 +62,8 @@ TEST(CellPictures, AreFortyPixelSquareOpaqueRgbInGraysOnly) {
 // Pixels the circle of radius 20 misses entirely are key grey; pixels it covers entirely are
 // not, the centre among them.
 TEST(CellPictures, BackgroundGrayIsExactlyTheOutsideOfTheDisc) {
-  for (const auto& [glyph, picture] : Pictures()) {
-    SCOPED_TRACE(NameOf(glyph));
+  for (const auto& [image, picture] : Pictures()) {
+    SCOPED_TRACE(NameOf(image));
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}}) {
       EXPECT_TRUE(IsBackgroundGray(picture, x, y)) << "corner " << x << ',' << y;
     }
@@ -85,9 +85,9 @@ TEST(CellPictures, BackgroundGrayIsExactlyTheOutsideOfTheDisc) {
 // The cat is erased by drawing the empty cell over it, so every picture must cover exactly
 // the pixels the empty one covers.
 TEST(CellPictures, AllShareTheEmptyDiscOutline) {
-  const Image& empty = Pictures().at(CellGlyph::Empty);
-  for (const auto& [glyph, picture] : Pictures()) {
-    SCOPED_TRACE(NameOf(glyph));
+  const Image& empty = Pictures().at(EmptyCellImage);
+  for (const auto& [image, picture] : Pictures()) {
+    SCOPED_TRACE(NameOf(image));
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         EXPECT_EQ(IsBackgroundGray(picture, x, y), IsBackgroundGray(empty, x, y)) << x << ',' << y;
@@ -99,7 +99,7 @@ TEST(CellPictures, AllShareTheEmptyDiscOutline) {
 // A blend that rounded to the key grey would show up as a hole or a notch: the outline of a
 // disc is one run per row and symmetric under both mirrors and the diagonal.
 TEST(CellPictures, DiscOutlineIsASolidSymmetricDisc) {
-  const Image& empty = Pictures().at(CellGlyph::Empty);
+  const Image& empty = Pictures().at(EmptyCellImage);
   for (int y = 0; y < 40; ++y) {
     int runs = 0;
     for (int x = 0; x < 40; ++x) {
@@ -114,7 +114,7 @@ TEST(CellPictures, DiscOutlineIsASolidSymmetricDisc) {
 }
 
 TEST(CellPictures, EmptyIsWhiteWithALightRim) {
-  const Image& empty = Pictures().at(CellGlyph::Empty);
+  const Image& empty = Pictures().at(EmptyCellImage);
   int white = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
@@ -130,9 +130,9 @@ TEST(CellPictures, EmptyIsWhiteWithALightRim) {
 }
 
 TEST(CellPictures, GlyphsAreDrawnInSolidBlack) {
-  for (const CellGlyph glyph : {CellGlyph::Cat, CellGlyph::Cross, CellGlyph::Fence}) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& picture = Pictures().at(glyph);
+  for (const CellImage image : {CatImage, CrossImage, FenceImage}) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& picture = Pictures().at(image);
     int black = 0;
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x)
@@ -144,12 +144,12 @@ TEST(CellPictures, GlyphsAreDrawnInSolidBlack) {
 
 TEST(CellPictures, DrawingEmptyKeyedOverAnyPictureRestoresEmpty) {
   Image expected = GrayField();
-  DrawKeyed(expected, Pictures().at(CellGlyph::Empty));
-  for (const auto& [glyph, picture] : Pictures()) {
-    SCOPED_TRACE(NameOf(glyph));
+  DrawKeyed(expected, Pictures().at(EmptyCellImage));
+  for (const auto& [image, picture] : Pictures()) {
+    SCOPED_TRACE(NameOf(image));
     Image board = GrayField();
     DrawKeyed(board, picture);
-    DrawKeyed(board, Pictures().at(CellGlyph::Empty));
+    DrawKeyed(board, Pictures().at(EmptyCellImage));
     EXPECT_EQ(board, expected);
   }
 }
@@ -180,7 +180,7 @@ TEST(CellPixelGray, OnlyAPixelTheDiscNeverReachedIsBackgroundGray) {
 // These pin down what makes each glyph readable at 40 pixels, so a careless edit of a shape
 // shows up here rather than on the board.
 TEST(CellGlyphShapes, CrossIsCenteredOnTheDisc) {
-  const Image& cross = Pictures().at(CellGlyph::Cross);
+  const Image& cross = Pictures().at(CrossImage);
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
       const int gray = cross.PixelAt(x, y)[0];
@@ -193,7 +193,7 @@ TEST(CellGlyphShapes, CrossIsCenteredOnTheDisc) {
 }
 
 TEST(CellGlyphShapes, FenceHasThreePalesAndTwoRails) {
-  const Image& fence = Pictures().at(CellGlyph::Fence);
+  const Image& fence = Pictures().at(FenceImage);
   EXPECT_EQ(DarkRuns(fence, 0, 12, 1, 0, 40), 3);  // across the pales above the rails
   EXPECT_EQ(DarkRuns(fence, 0, 17, 1, 0, 40), 1);  // along the upper rail
   EXPECT_EQ(DarkRuns(fence, 15, 0, 0, 1, 40), 2);  // down the gap between two pales
@@ -201,7 +201,7 @@ TEST(CellGlyphShapes, FenceHasThreePalesAndTwoRails) {
 }
 
 TEST(CellGlyphShapes, CatSitsFacingRightWithEarsAtTheRimAndTailInFront) {
-  const Image& cat = Pictures().at(CellGlyph::Cat);
+  const Image& cat = Pictures().at(CatImage);
   int topRow = -1;
   for (int y = 0; y < 40 && topRow < 0; ++y) {
     if (DarkRuns(cat, 0, y, 1, 0, 40) > 0) topRow = y;

@@ -44,7 +44,7 @@ TEST(IconImage, IsTheDiscTransparentOutsideAndOpaqueInside) {
 // Drawn at the cell size, the icon is the cat picture with the grey corners made transparent.
 TEST(IconImage, ShowsTheCatInTheSamePoseAsTheCellPicture) {
   const Image icon = IconImage(CellPictureSize);
-  const Image cat = CellPicture(CellGlyph::Cat);
+  const Image cat = CellPicture(CatImage);
   int black = 0;
   for (int y = 0; y < CellPictureSize; ++y) {
     for (int x = 0; x < CellPictureSize; ++x) {

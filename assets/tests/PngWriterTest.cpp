@@ -33,8 +33,8 @@ TEST(PngWriter, DecodesBackToTheSamePixels) {
       {"one RGBA pixel", Pattern(1, 1, 4)},
       // 120 rows of 601 bytes: more than one stored block, split inside a row.
       {"RGB over 64 KiB", Pattern(200, 120, 3)},
-      {"the cat picture", CellPicture(CellGlyph::Cat)},
-      {"the fence picture", CellPicture(CellGlyph::Fence)},
+      {"the cat picture", CellPicture(CatImage)},
+      {"the fence picture", CellPicture(FenceImage)},
       {"the 16 pixel icon", IconImage(16)},
       {"the 256 pixel icon, several blocks", IconImage(256)},
   };
@@ -49,7 +49,7 @@ TEST(PngWriter, DecodesBackToTheSamePixels) {
 
 // The game decodes the cell pictures as opaque RGB; an alpha channel would not be expected.
 TEST(PngWriter, CellPicturesAreColourTypeRgbAndIconsRgba) {
-  const Bytes picture = EncodePng(CellPicture(CellGlyph::Empty));
+  const Bytes picture = EncodePng(CellPicture(EmptyCellImage));
   const Bytes icon = EncodePng(IconImage(32));
   // IHDR data starts after the 8-byte signature, the length and the type; colour type is its
   // tenth byte.

@@ -1,27 +1,22 @@
 #include "PixelModelView.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace morlune::testing {
 namespace {
 
 constexpr SurfacePixel White = 0xFFFFFFFF;
-constexpr SurfacePixel Gray = 0xFF808080;
+constexpr SurfacePixel Gray = ToSurfacePixel(BackgroundGray);
 
 // The glyphs differ only in the marker's color; what matters for the rules is that the disc
 // is not gray and the corners are.
+constexpr std::array<SurfacePixel, CellImageCount> MarkerColors{White, 0xFF000000, 0xFF101010,
+                                                                0xFF202020};
+
 constexpr SurfacePixel MarkerColor(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return White;
-    case CatImage:
-      return 0xFF000000;
-    case CrossImage:
-      return 0xFF101010;
-    case FenceImage:
-      return 0xFF202020;
-  }
-  return White;
+  return MarkerColors[CellImageSlot(image)];
 }
 
 CellPicture MakePicture(CellImage image) {
@@ -44,13 +39,8 @@ CellPicture MakePicture(CellImage image) {
 PixelModelView::PixelModelView() : SurfaceView(Pictures()) {}
 
 const CellPictureSet& PixelModelView::Pictures() {
-  static const CellPictureSet pictures = [] {
-    CellPictureSet set;
-    for (CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-      set.Set(image, MakePicture(image));
-    }
-    return set;
-  }();
+  static const CellPictureSet pictures =
+      DecodeCellPictures([](CellImage image) { return std::optional(MakePicture(image)); });
   return pictures;
 }
 
@@ -83,7 +73,7 @@ CellImage ShownImage(const BoardSurface& surface, CellIndex cell) {
   const PixelPoint origin = CellOrigin(cell);
   const Color marker = surface.ColorAt(origin.x + PixelModelView::MarkerOffset,
                                        origin.y + PixelModelView::MarkerOffset);
-  for (CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+  for (const CellImage image : AllCellImages) {
     if (ToSurfacePixel(marker) == MarkerColor(image)) return image;
   }
   throw std::logic_error("cell " + std::to_string(cell) + " shows no picture");

@@ -32,7 +32,7 @@ class BoardCanvasTest : public GameWindowFixture {
     if (!pictures_) pictures_ = LoadCellPictures(GetModuleHandleW(nullptr));
     const CellPicture* picture = pictures_->Find(image);
     if (picture == nullptr) {
-      ADD_FAILURE() << "picture " << static_cast<int>(image) << " did not decode";
+      ADD_FAILURE() << "picture " << CellImageName(image) << " did not decode";
       static const CellPicture blank{};
       return blank;
     }

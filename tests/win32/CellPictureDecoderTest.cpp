@@ -8,7 +8,11 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace morlune::testing {
@@ -53,8 +57,8 @@ std::vector<std::byte> EncodePng(int width, int height, const std::vector<Surfac
 }
 
 TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyBackgroundGray) {
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    SCOPED_TRACE(static_cast<int>(image));
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(CellImageName(image));
     const auto bytes = EmbeddedPictureBytes(GetModuleHandleW(nullptr), image);
     ASSERT_FALSE(bytes.empty());
     const auto picture = DecodeCellPicture(bytes);
@@ -75,6 +79,33 @@ TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyBackgroundG
       ASSERT_EQ(pixel >> 24, 0xFFu);
   }
   EXPECT_EQ(LoadCellPictures(GetModuleHandleW(nullptr)).Find(FenceImage) != nullptr, true);
+}
+
+std::vector<std::byte> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  std::vector<std::byte> result(bytes.size());
+  std::transform(bytes.begin(), bytes.end(), result.begin(),
+                 [](char byte) { return static_cast<std::byte>(byte); });
+  return result;
+}
+
+// Each picture is built in from the file of its own name: the game draws the cat where it
+// means the cat.
+TEST(CellPictureDecoderTest, EachBuiltInPictureIsTheCommittedFileOfItsName) {
+  for (const CellImage image : AllCellImages) {
+    const std::string path =
+        MORLUNE_ASSETS_DIR "/pictures/" + std::string(CellImageName(image)) + ".png";
+    SCOPED_TRACE(path);
+    const std::vector<std::byte> committed = ReadFile(path);
+    ASSERT_FALSE(committed.empty());
+    const auto fromFile = DecodeCellPicture(committed);
+    const auto builtIn = DecodeCellPicture(EmbeddedPictureBytes(GetModuleHandleW(nullptr), image));
+    ASSERT_TRUE(fromFile.has_value());
+    ASSERT_TRUE(builtIn.has_value());
+    EXPECT_EQ(builtIn->pixels, fromFile->pixels);
+  }
 }
 
 TEST(CellPictureDecoderTest, ColorsComeThroughExactlyAsStored) {

@@ -72,10 +72,10 @@ TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColorsAndWith
 }
 
 TEST_F(ProgramResourcesTest, CarriesTheFourPicturesAndTheyDecode) {
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+  for (const CellImage image : AllCellImages) {
     const auto bytes = EmbeddedPictureBytes(program_, image);
-    ASSERT_FALSE(bytes.empty()) << static_cast<int>(image);
-    EXPECT_TRUE(DecodeCellPicture(bytes).has_value()) << static_cast<int>(image);
+    ASSERT_FALSE(bytes.empty()) << CellImageName(image);
+    EXPECT_TRUE(DecodeCellPicture(bytes).has_value()) << CellImageName(image);
   }
 }
 

@@ -5,21 +5,12 @@
 #include <cstddef>
 
 #include "PngDecoding.h"
+#include "QtText.h"
 
 namespace morlune {
 
 QString CellPictureResource(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return QStringLiteral(":/morlune/pictures/empty.png");
-    case CatImage:
-      return QStringLiteral(":/morlune/pictures/cat.png");
-    case CrossImage:
-      return QStringLiteral(":/morlune/pictures/cross.png");
-    case FenceImage:
-      return QStringLiteral(":/morlune/pictures/fence.png");
-  }
-  return {};
+  return QStringLiteral(":/morlune/pictures/%1.png").arg(ToQString(CellImageName(image)));
 }
 
 std::optional<CellPicture> DecodeCellPicture(const QString& path) {
@@ -40,13 +31,8 @@ std::optional<CellPicture> DecodeCellPicture(const QString& path) {
 }
 
 CellPictureSet LoadCellPictures() {
-  CellPictureSet pictures;
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const auto picture = DecodeCellPicture(CellPictureResource(image))) {
-      pictures.Set(image, *picture);
-    }
-  }
-  return pictures;
+  return DecodeCellPictures(
+      [](CellImage image) { return DecodeCellPicture(CellPictureResource(image)); });
 }
 
 }  // namespace morlune

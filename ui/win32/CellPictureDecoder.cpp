@@ -3,6 +3,8 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <array>
+
 #include "ResourceIds.h"
 
 namespace morlune {
@@ -11,19 +13,9 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-int ResourceIdOf(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return MORLUNE_EMPTY_CELL_PICTURE;
-    case CatImage:
-      return MORLUNE_CAT_PICTURE;
-    case CrossImage:
-      return MORLUNE_CROSS_PICTURE;
-    case FenceImage:
-      return MORLUNE_FENCE_PICTURE;
-  }
-  return 0;
-}
+// The resource that holds each picture, by CellImageSlot.
+constexpr std::array<int, CellImageCount> PictureResourceIds{
+    MORLUNE_EMPTY_CELL_PICTURE, MORLUNE_CAT_PICTURE, MORLUNE_CROSS_PICTURE, MORLUNE_FENCE_PICTURE};
 
 }  // namespace
 
@@ -76,7 +68,8 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
 }
 
 std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(ResourceIdOf(image)), RT_RCDATA);
+  HRSRC found =
+      FindResourceW(module, MAKEINTRESOURCEW(PictureResourceIds[CellImageSlot(image)]), RT_RCDATA);
   if (found == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, found);
   if (loaded == nullptr) return {};
@@ -86,13 +79,8 @@ std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage imag
 }
 
 CellPictureSet LoadCellPictures(HINSTANCE module) {
-  CellPictureSet pictures;
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const auto picture = DecodeCellPicture(EmbeddedPictureBytes(module, image))) {
-      pictures.Set(image, *picture);
-    }
-  }
-  return pictures;
+  return DecodeCellPictures(
+      [module](CellImage image) { return DecodeCellPicture(EmbeddedPictureBytes(module, image)); });
 }
 
 }  // namespace morlune
