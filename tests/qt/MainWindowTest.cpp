@@ -16,10 +16,10 @@
 #include "BoardCanvas.h"
 #include "QtText.h"
 #include "ScriptedClock.h"
-#include "WindowPlacement.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
+#include "morlune/WindowPlacement.h"
 
 namespace morlune {
 namespace {
@@ -145,8 +145,12 @@ TEST_F(MainWindowTest, TheCanvasFillsTheAreaBelowTheMenuBarExactly) {
 TEST_F(MainWindowTest, StartsCenteredForItsInitialSizeOnThePrimaryScreen) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(window_.frameGeometry().topLeft(),
-            InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
+  const auto area = [](const QRect& rect) {
+    return ScreenRect{rect.x(), rect.y(), rect.width(), rect.height()};
+  };
+  const ScreenPoint expected =
+      InitialWindowPosition(area(screen->geometry()), area(screen->availableGeometry()));
+  EXPECT_EQ(window_.frameGeometry().topLeft(), QPoint(expected.x, expected.y));
 }
 
 TEST_F(MainWindowTest, ANewGameFromTheMenuDrawsTheBoard) {

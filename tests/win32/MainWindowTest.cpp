@@ -13,7 +13,7 @@
 #include "MainMenu.h"
 #include "ModalBoxWatcher.h"
 #include "WideText.h"
-#include "WindowPlacement.h"
+#include "WindowFrame.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune::testing {
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
 TEST_F(MainWindowTest, StaysWhereCenteringForTheInitialSizePutIt) {
   RECT outer{};
   GetWindowRect(Main(), &outer);
-  const POINT expected = InitialWindowPositionOnPrimaryScreen();
+  const ScreenPoint expected = InitialWindowPositionOnPrimaryScreen();
   EXPECT_EQ(outer.left, expected.x);
   EXPECT_EQ(outer.top, expected.y);
 }

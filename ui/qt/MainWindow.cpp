@@ -11,9 +11,9 @@
 #include "CellPictureLoader.h"
 #include "ProgramIcon.h"
 #include "QtText.h"
-#include "WindowPlacement.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameTexts.h"
+#include "morlune/WindowPlacement.h"
 
 namespace morlune {
 
@@ -52,8 +52,13 @@ void MainWindow::BuildMenus() {
 void MainWindow::PlaceOnPrimaryScreen() {
   resize(InitialOuterWidth, InitialOuterHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const auto area = [](const QRect& rect) {
+      return ScreenRect{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    const ScreenPoint position =
+        InitialWindowPosition(area(screen->geometry()), area(screen->availableGeometry()));
     // move() places the frame's top-left corner, which is what the centering is for.
-    move(InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
+    move(position.x, position.y);
   }
 }
 

@@ -5,7 +5,7 @@
 #include "MainMenu.h"
 #include "ResourceIds.h"
 #include "WideText.h"
-#include "WindowPlacement.h"
+#include "WindowFrame.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
@@ -46,7 +46,7 @@ bool ModifierHeld() {
 
 MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : controller_(controller) {
   RegisterMainWindowClass(instance, &MainWindow::WindowProcedure);
-  const POINT position = InitialWindowPositionOnPrimaryScreen();
+  const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
   CreateWindowExW(0, ClassName, ToWide(WindowCaption).c_str(), FrameStyle, position.x, position.y,
                   InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu(), instance, this);
   // The pictures never change, so they are decoded once, here, rather than for every batch.
