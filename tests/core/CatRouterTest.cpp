@@ -19,14 +19,13 @@ struct Plan {
   RouteOutcome outcome;
   DistanceMap distances;
   CatRoute route;
-  PlanningEffort effort;
 };
 
 Plan PlanFor(const Board& board, CellIndex cat) {
   Plan plan{};
   plan.route = {7, 7, 7};  // stale contents must not survive a run
   plan.distances.fill(-5);
-  plan.outcome = PlanRoute(board, cat, plan.distances, plan.route, &plan.effort);
+  plan.outcome = PlanRoute(board, cat, plan.distances, plan.route);
   return plan;
 }
 
@@ -129,16 +128,6 @@ TEST(CatRouter, OnlyWallsTouchingTheCatsRegionAreMarkedSeen) {
   EXPECT_EQ(plan.distances[CellOf(5, 9)], Unreached);
   EXPECT_EQ(plan.distances[121], Unreached);
   EXPECT_EQ(plan.distances[CellOf(0, 0)], Unreached);
-}
-
-// The sizing of the depth-first relaxation is a property of its exact visiting order.
-TEST(CatRouter, RelaxationOnAnOpenBoardDoesTheKnownAmountOfWork) {
-  const Plan from61 = PlanFor(Board{}, 61);
-  EXPECT_EQ(from61.effort.relaxCalls, 2373);
-  EXPECT_EQ(from61.effort.deepestRelax, 56);
-  const Plan from68 = PlanFor(Board{}, 68);
-  EXPECT_EQ(from68.effort.relaxCalls, 2706);
-  EXPECT_EQ(from68.effort.deepestRelax, 65);
 }
 
 // On random boards the depth-first relaxation must agree with a breadth-first search, and
