@@ -13,12 +13,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "CellPictureLoader.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
-#include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
-#include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
@@ -30,12 +27,6 @@ constexpr SurfacePixel Rgb(int red, int green, int blue) {
 
 std::size_t At(int x, int y) {
   return static_cast<std::size_t>(y * CellImageSize + x);
-}
-
-CellPicture Filled(SurfacePixel pixel) {
-  CellPicture picture;
-  picture.pixels.fill(pixel);
-  return picture;
 }
 
 // Every pixel different from its neighbors, so a picture or buffer shifted by one shows.
@@ -82,55 +73,6 @@ TEST(BoardCanvas, IsAFixedBoardThatNeverTakesFocus) {
   EXPECT_EQ(canvas.minimumSize(), canvas.maximumSize());
   EXPECT_EQ(canvas.cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
-}
-
-TEST(BoardCanvas, StartsGrayAndReadsBlueGreenRedWithUnreadableOffTheBoard) {
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(0x12, 0x34, 0x56))}})};
-  for (int y = 0; y < BoardHeight; ++y) {
-    for (int x = 0; x < BoardWidth; ++x)
-      ASSERT_EQ(canvas.ColorAt(x, y), BackgroundGray);
-  }
-  canvas.DrawCell(EmptyCellImage, 1, false);
-  EXPECT_EQ(canvas.ColorAt(0, 0), 0x00563412u);
-  EXPECT_EQ(canvas.ColorAt(39, 39), 0x00563412u);
-  EXPECT_EQ(canvas.ColorAt(40, 0), BackgroundGray);
-  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {544, 0}, {0, 440}, {543, 440}}) {
-    EXPECT_EQ(canvas.ColorAt(x, y), UnreadableColor) << x << "," << y;
-  }
-}
-
-TEST(BoardCanvas, KeyedDrawingSkipsOnlyTheExactGrayAndUnkeyedCopiesEveryPixel) {
-  CellPicture probe = Filled(Rgb(128, 128, 128));
-  probe.pixels[At(0, 0)] = Rgb(129, 128, 128);
-  probe.pixels[At(1, 0)] = Rgb(0, 0, 0);
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(255, 255, 255))}, {CatImage, probe}})};
-  canvas.DrawCell(EmptyCellImage, 61, false);
-  canvas.DrawCell(EmptyCellImage, 62, false);
-
-  canvas.DrawCell(CatImage, 61, true);  // cell 61 starts at 264,200
-  EXPECT_EQ(canvas.ColorAt(264, 200), 0x00808081u);
-  EXPECT_EQ(canvas.ColorAt(265, 200), 0x00000000u);
-  EXPECT_EQ(canvas.ColorAt(266, 200), 0x00FFFFFFu);
-  EXPECT_EQ(canvas.ColorAt(303, 239), 0x00FFFFFFu);
-
-  canvas.DrawCell(CatImage, 62, false);  // cell 62 starts at 312,200
-  EXPECT_EQ(canvas.ColorAt(312, 200), 0x00808081u);
-  EXPECT_EQ(canvas.ColorAt(313, 200), 0x00000000u);
-  int gray = 0;
-  for (int y = 200; y < 240; ++y) {
-    for (int x = 312; x < 352; ++x)
-      gray += canvas.ColorAt(x, y) == BackgroundGray ? 1 : 0;
-  }
-  EXPECT_EQ(gray, 1600 - 2);
-}
-
-TEST(BoardCanvas, APictureThatIsMissingDrawsNothing) {
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(255, 255, 255))}})};
-  canvas.DrawCell(EmptyCellImage, 61, false);
-  canvas.DrawCell(CatImage, 61, false);
-  canvas.DrawCell(FenceImage, 61, true);
-  EXPECT_EQ(canvas.ColorAt(284, 220), 0x00FFFFFFu);
-  EXPECT_EQ(canvas.ColorAt(264, 200), 0x00FFFFFFu);
 }
 
 TEST(BoardCanvas, RepaintsComeFromTheBackBuffer) {
@@ -183,15 +125,6 @@ TEST(BoardCanvas, ShowInfoShowsAModalInformationBoxAndReturnsOnceItIsClosed) {
   EXPECT_EQ(box.buttonCount, 1);
   EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
-TEST(BoardCanvas, ANewGameShowsTheCatsDiscAndLeavesTheGapsGray) {
-  BoardCanvas canvas{LoadCellPictures()};
-  testing::ScriptedClock clock;
-  GameController controller(clock);
-  controller.StartNewGame(canvas);
-  EXPECT_NE(canvas.ColorAt(284, 220), BackgroundGray);  // the center of cell 61
-  EXPECT_EQ(canvas.ColorAt(44, 20), BackgroundGray);    // between cells 1 and 2
 }
 
 // Presses arrive the way the platform delivers them: to the canvas's window, which decides

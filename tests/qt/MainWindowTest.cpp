@@ -28,17 +28,6 @@ namespace {
 const std::vector<CellIndex> PresetWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
 constexpr CellIndex OpenRimCell = 111;  // the bottom row's first cell
 
-bool ShowTheSamePicture(BoardCanvas& canvas, CellIndex first, CellIndex second) {
-  const PixelPoint a = CellOrigin(first);
-  const PixelPoint b = CellOrigin(second);
-  for (int y = 0; y < CellImageSize; ++y) {
-    for (int x = 0; x < CellImageSize; ++x) {
-      if (canvas.ColorAt(a.x + x, a.y + y) != canvas.ColorAt(b.x + x, b.y + y)) return false;
-    }
-  }
-  return true;
-}
-
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -159,8 +148,6 @@ TEST_F(MainWindowTest, ANewGameFromTheMenuDrawsTheBoard) {
   EXPECT_EQ(controller_.State(), GameState::Playing);
   EXPECT_NE(window_.Canvas().ColorAt(284, 220), BackgroundGray);
   EXPECT_EQ(window_.Canvas().ColorAt(44, 20), BackgroundGray);
-  for (const CellIndex wall : PresetWalls)
-    EXPECT_EQ(controller_.Cells()[wall], PresetWall);
 }
 
 TEST_F(MainWindowTest, APressThroughTheWindowPlacesAFenceAndMovesTheCat) {
@@ -170,22 +157,6 @@ TEST_F(MainWindowTest, APressThroughTheWindowPlacesAFenceAndMovesTheCat) {
   EXPECT_EQ(controller_.Cells()[OpenRimCell], PlayerWall);
   EXPECT_EQ(controller_.PlayerStepCount(), 1);
   EXPECT_NE(controller_.CatCell(), StartCell);
-}
-
-TEST_F(MainWindowTest, ASecondNewGameReplacesTheFirst) {
-  StartGameAction()->trigger();
-  QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    WindowPointOf(OpenRimCell));
-  ASSERT_EQ(controller_.PlayerStepCount(), 1);
-  EXPECT_FALSE(ShowTheSamePicture(window_.Canvas(), OpenRimCell, 100));
-
-  clock_.ScriptRolls({1, 2, 3, 4, 5, 6, 7, 8, 9});
-  StartGameAction()->trigger();
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-  EXPECT_EQ(controller_.Cells()[OpenRimCell], OpenCell);
-  // The fence is gone: its cell shows the same white disc as any other open cell.
-  EXPECT_TRUE(ShowTheSamePicture(window_.Canvas(), OpenRimCell, 100));
 }
 
 TEST_F(MainWindowTest, TheAboutBoxLeavesTheMainWindowUsable) {

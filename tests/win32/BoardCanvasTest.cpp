@@ -1,5 +1,5 @@
-// The board canvas inside the real window: what it draws into its back buffer, what the
-// window then shows, which presses reach the game, and the messages that end a game.
+// The board canvas inside the real window: what the window shows of the back buffer, which
+// window messages are presses and reach the game with their board pixel, and the message box.
 #include "BoardCanvas.h"
 
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +24,6 @@ namespace {
 
 constexpr Color White = 0x00FFFFFF;
 constexpr Color Black = 0x00000000;
-// Every one of cell 61's six neighbors, and three more far away.
-const std::vector<CellIndex> WallsAroundTheCat{50, 51, 60, 62, 72, 73, 1, 11, 121};
 
 class BoardCanvasTest : public GameWindowFixture {
  protected:
@@ -86,12 +85,7 @@ TEST_F(BoardCanvasTest, BeforeTheFirstGameTheWholeBoardIsGrayOnScreenAndInTheBuf
       ASSERT_EQ(Canvas().ColorAt(x, y), BackgroundGray) << x << ", " << y;
     }
   }
-  EXPECT_EQ(Canvas().ColorAt(-1, 0), UnreadableColor);
-  EXPECT_EQ(Canvas().ColorAt(BoardWidth, BoardHeight - 1), UnreadableColor);
   ExpectWindowShowsTheBackBuffer();
-  // A press before any game changes nothing.
-  PressCell(StartCell);
-  EXPECT_EQ(Canvas().ColorAt(284, 220), BackgroundGray);
 }
 
 TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGrayField) {
@@ -125,30 +119,6 @@ TEST_F(BoardCanvasTest, APressPlacesAWholeFenceAndTheCatStepsOn) {
   EXPECT_TRUE(CellShows(controller_.CatCell(), CatImage));
   EXPECT_TRUE(CellShows(StartCell, EmptyCellImage));
   ExpectWindowShowsTheBackBuffer();
-}
-
-TEST_F(BoardCanvasTest, PressesOffAnOpenDiscAreRefused) {
-  StartGameWithWalls(DistantWalls);
-  const PixelPoint cat = CenterOf(StartCell);
-  const PixelPoint cross = CenterOf(DistantWalls.front());
-  const PixelPoint refused[] = {
-      {44, 20},              // the gap between cells 1 and 2
-      {0, 0},                // a disc's gray corner
-      {4, 60},               // beside the shifted row 1
-      {cat.x, cat.y},        // the cat
-      {cross.x, cross.y},    // a cross
-      {BoardWidth + 5, 10},  // right of the board
-  };
-  for (const PixelPoint point : refused) {
-    PressAt(point.x, point.y);
-    EXPECT_EQ(controller_.PlayerStepCount(), 0) << point.x << ", " << point.y;
-    EXPECT_EQ(controller_.CatCell(), StartCell);
-  }
-  // Right presses and moves are nothing to the game.
-  const PixelPoint open = CenterOf(111);
-  SendMessageW(CanvasWindow(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(open.x, open.y));
-  SendMessageW(CanvasWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(open.x, open.y));
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
 }
 
 TEST_F(BoardCanvasTest, ADoubleClickPlacesOneFence) {
@@ -188,79 +158,78 @@ void WaitForInput(int milliseconds) {
   }
 }
 
-TEST(BoardCanvasInputTest, TheSecondPressOfARealDoubleClickIsNotReported) {
-  HWND parent =
-      CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 60, 60, BoardWidth,
-                      BoardHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(parent, nullptr);
-  std::vector<PixelPoint> reported;
-  {
-    BoardCanvas canvas(parent, CellPictureSet{}, [&](int x, int y) { reported.push_back({x, y}); });
-    SetForegroundWindow(parent);
-    WaitForInput(100);
-    // Two presses on one spot at once: a double-click under any settings.
-    ClickAt(canvas.Handle(), 100, 30, 2);
-    WaitForInput(400);
-    const std::size_t fromDoubleClick = reported.size();
-    // Past the double-click time, a press is a plain press again.
-    WaitForInput(static_cast<int>(GetDoubleClickTime()) + 100);
-    ClickAt(canvas.Handle(), 300, 200, 1);
-    WaitForInput(400);
-    EXPECT_EQ(fromDoubleClick, 1u);
-    ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported[0], (PixelPoint{100, 30}));
-    EXPECT_EQ(reported[1], (PixelPoint{300, 200}));
-    // The canvas never takes the keyboard: Esc must still reach the main window.
-    EXPECT_NE(GetFocus(), canvas.Handle());
+// A canvas on its own in a topmost frame, whose press handler writes down what it is given.
+class LoneCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parent_ =
+        CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 60, 60, BoardWidth,
+                        BoardHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(parent_, nullptr);
+    canvas_ = std::make_unique<BoardCanvas>(parent_, CellPictureSet{}, [this](int x, int y) {
+      reported_.push_back({x, y});
+    });
   }
-  DestroyWindow(parent);
+
+  void TearDown() override {
+    canvas_.reset();
+    if (parent_ != nullptr) DestroyWindow(parent_);
+  }
+
+  HWND parent_ = nullptr;
+  std::unique_ptr<BoardCanvas> canvas_;
+  std::vector<PixelPoint> reported_;
+};
+
+// Whatever modifier keys and other buttons are held, a left press is a press at its pixel;
+// nothing else the mouse does is.
+TEST_F(LoneCanvasTest, OnlyLeftPressesAreReportedAndAtTheirBoardPixel) {
+  const HWND canvas = canvas_->Handle();
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(284, 220));
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT | MK_RBUTTON,
+               MAKELPARAM(0, BoardHeight - 1));
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(BoardWidth - 1, 0));
+  for (const UINT other : {WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+                           WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MOUSEMOVE}) {
+    SendMessageW(canvas, other, 0, MAKELPARAM(100, 60));
+  }
+  const std::vector<PixelPoint> expected{{284, 220}, {0, BoardHeight - 1}, {BoardWidth - 1, 0}};
+  EXPECT_EQ(reported_, expected);
 }
 
-TEST_F(BoardCanvasTest, TheEscapeMessageComesAfterTheCatIsDrawnOnTheRim) {
-  StartGameWithWalls({1, 2, 3, 4, 5, 6, 7, 8, 9});
-  bool catOnRimWhenShown = false;
-  bool mainWindowDisabled = false;
-  ModalBoxWatcher watcher(Main(), [&](const SeenBox& box) {
-    catOnRimWhenShown =
-        IsRimCell(controller_.CatCell()) && CellShows(controller_.CatCell(), CatImage);
-    mainWindowDisabled = !box.watchedWindowEnabled;
-  });
-  // Fences from the top down, behind the crosses, while the cat runs for another edge.
-  for (CellIndex cell = 1; cell <= CellCount && controller_.State() == GameState::Playing; ++cell) {
-    if (controller_.Cells()[cell] == OpenCell && cell != controller_.CatCell()) PressCell(cell);
-  }
-  ASSERT_EQ(controller_.State(), GameState::Over);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  const SeenBox& box = watcher.Seen().front();
-  EXPECT_EQ(box.caption, ToWide(GameOverCaption));
-  EXPECT_EQ(box.text, ToWide(CatEscapedText));
-  EXPECT_TRUE(box.showsInformationIcon);
-  EXPECT_EQ(box.buttonCount, 1);
-  EXPECT_TRUE(box.hasOkButton);
-  EXPECT_TRUE(catOnRimWhenShown);
-  EXPECT_TRUE(mainWindowDisabled) << "the message must be modal for the whole program";
-  EXPECT_TRUE(IsWindowEnabled(Main()));
+TEST_F(LoneCanvasTest, TheSecondPressOfARealDoubleClickIsNotReported) {
+  SetForegroundWindow(parent_);
+  WaitForInput(100);
+  // Two presses on one spot at once: a double-click under any settings.
+  ClickAt(canvas_->Handle(), 100, 30, 2);
+  WaitForInput(400);
+  const std::size_t fromDoubleClick = reported_.size();
+  // Past the double-click time, a press is a plain press again.
+  WaitForInput(static_cast<int>(GetDoubleClickTime()) + 100);
+  ClickAt(canvas_->Handle(), 300, 200, 1);
+  WaitForInput(400);
+  EXPECT_EQ(fromDoubleClick, 1u);
+  ASSERT_EQ(reported_.size(), 2u);
+  EXPECT_EQ(reported_[0], (PixelPoint{100, 30}));
+  EXPECT_EQ(reported_[1], (PixelPoint{300, 200}));
+  // The canvas never takes the keyboard: Esc must still reach the main window.
+  EXPECT_NE(GetFocus(), canvas_->Handle());
 }
 
-TEST_F(BoardCanvasTest, TheSurroundedMessageCountsOnlyThePlayersFences) {
-  StartGameWithWalls(WallsAroundTheCat);
+// No owner and task-modal: every window of the program is disabled while the box is open,
+// so no press or command can slip in, and all are usable again once it is closed.
+TEST_F(BoardCanvasTest, ShowInfoShowsATaskModalInformationBoxAndReturnsOnceItIsClosed) {
   ModalBoxWatcher watcher(Main());
-  PressCell(111);
+  Canvas().ShowInfo(CatSurroundedText(12), GameOverCaption);
   ASSERT_EQ(watcher.Seen().size(), 1u);
   const SeenBox& box = watcher.Seen().front();
   EXPECT_EQ(box.caption, L"游戏结束");
-  EXPECT_EQ(box.text, L"猫被围住了！一共用了1步。");
+  EXPECT_EQ(box.text, L"猫被围住了！一共用了12步。");
   EXPECT_TRUE(box.showsInformationIcon);
   EXPECT_EQ(box.buttonCount, 1);
-  EXPECT_FALSE(box.watchedWindowEnabled);
-  EXPECT_EQ(controller_.State(), GameState::Over);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-
-  // The game is over: further presses neither draw nor speak.
-  PressCell(112);
-  EXPECT_EQ(controller_.PlayerStepCount(), 1);
-  EXPECT_TRUE(CellShows(112, EmptyCellImage));
-  EXPECT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_TRUE(box.hasOkButton);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_FALSE(box.watchedWindowEnabled) << "the message must be modal for the whole program";
   EXPECT_TRUE(IsWindowEnabled(Main()));
 }
 

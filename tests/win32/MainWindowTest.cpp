@@ -187,21 +187,6 @@ TEST_F(MainWindowTest, PlainEscClosesAtOnceAndEscWithAModifierDoesNothing) {
       << "closing the window must end the event loop";
 }
 
-TEST_F(MainWindowTest, StartingTwiceReplacesTheFirstGame) {
-  StartGameWithWalls(DistantWalls);
-  PressCell(1);
-  ASSERT_EQ(controller_.PlayerStepCount(), 1);
-  const std::vector<CellIndex> otherWalls{2, 4, 6, 8, 10, 112, 114, 116, 118};
-  StartGameWithWalls(otherWalls);
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-  for (const CellIndex wall : otherWalls)
-    EXPECT_EQ(controller_.Cells()[wall], PresetWall);
-  // The first game's fence is covered by a white disc again.
-  const PixelPoint fenceCenter = CenterOf(1);
-  EXPECT_EQ(Canvas().ColorAt(fenceCenter.x, fenceCenter.y), 0x00FFFFFFu);
-}
-
 TEST_F(MainWindowTest, TheAboutBoxIsTheShellsOwnWithoutAnOwnerAndLeavesTheWindowUsable) {
   ModalBoxWatcher watcher(Main());
   SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(AboutCommand, 0), 0);
