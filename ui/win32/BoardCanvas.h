@@ -8,36 +8,30 @@
 #include <functional>
 #include <string_view>
 
+#include "MessageWindow.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune {
 
-class BoardCanvas final : public SurfaceView {
+class BoardCanvas final : public SurfaceView, public MessageWindow {
  public:
   // Called with the board pixel of every plain left press.
   using PressHandler = std::function<void(int x, int y)>;
 
   // Creates the child window at the parent's client origin.
   BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress);
-  ~BoardCanvas() override;
-  BoardCanvas(const BoardCanvas&) = delete;
-  BoardCanvas& operator=(const BoardCanvas&) = delete;
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
-
-  HWND Handle() const { return window_; }
 
   static constexpr const wchar_t* ClassName = L"MorluneBoardCanvas";
 
  private:
   void SurfaceChanged(const PixelRect& changed) override;
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Present(HDC target) const;
 
-  HWND window_ = nullptr;
   PressHandler onPress_;
 };
 
