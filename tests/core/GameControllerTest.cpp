@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BoardSketch.h"
 #include "PixelModelView.h"
 #include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
@@ -10,7 +11,9 @@
 namespace morlune {
 namespace {
 
+using testing::CenterOf;
 using testing::DrawCall;
+using testing::ImageOfCell;
 using testing::Message;
 using testing::PixelModelView;
 using testing::ScriptedClock;
@@ -20,11 +23,6 @@ const Message Escaped{"猫逃跑了！", "游戏结束"};
 
 Message Surrounded(const char* steps) {
   return {std::string("猫被围住了！一共用了") + steps + "步。", "游戏结束"};
-}
-
-PixelPoint CenterOf(CellIndex cell) {
-  const PixelPoint origin = CellOrigin(cell);
-  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
 }
 
 class GameControllerTest : public ::testing::Test {
@@ -42,11 +40,9 @@ class GameControllerTest : public ::testing::Test {
   // What the surface shows must always be what the board holds.
   void ExpectSurfaceMatchesBoard() {
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellImage expected = cell == game_.CatCell()             ? CatImage
-                                 : game_.Cells()[cell] == PresetWall ? CrossImage
-                                 : game_.Cells()[cell] == PlayerWall ? FenceImage
-                                                                     : EmptyCellImage;
-      ASSERT_EQ(ShownImage(view_.Surface(), cell), expected) << "cell " << cell;
+      ASSERT_EQ(ShownImage(view_.Surface(), cell),
+                ImageOfCell(game_.Cells(), game_.CatCell(), cell))
+          << "cell " << cell;
     }
   }
 

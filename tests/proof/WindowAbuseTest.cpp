@@ -13,10 +13,12 @@
 #include <QTest>
 
 #include "BoardCanvas.h"
+#include "BoardSketch.h"
 #include "CellPictureLoader.h"
 #include "MainWindow.h"
 #include "ModalBoxProbe.h"
 #include "ScriptedClock.h"
+#include "TestPictures.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 
@@ -89,18 +91,13 @@ class WindowAbuse : public ::testing::Test {
     SCOPED_TRACE(when);
     const CellPictureSet pictures = LoadCellPictures();
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellCode code = controller_.Cells()[cell];
-      const CellImage image = cell == controller_.CatCell() ? CatImage
-                              : code == PresetWall          ? CrossImage
-                              : code == PlayerWall          ? FenceImage
-                                                            : EmptyCellImage;
-      const CellPicture* picture = pictures.Find(image);
+      const CellPicture* picture =
+          pictures.Find(testing::ImageOfCell(controller_.Cells(), controller_.CatCell(), cell));
       ASSERT_NE(picture, nullptr);
       const PixelPoint origin = CellOrigin(cell);
       for (int y = 0; y < CellImageSize; ++y) {
         for (int x = 0; x < CellImageSize; ++x) {
-          const Color drawn =
-              ToBoardColor(picture->pixels[static_cast<std::size_t>(y * CellImageSize + x)]);
+          const Color drawn = ToBoardColor(picture->pixels[testing::PixelIndex(x, y)]);
           ASSERT_EQ(Canvas().ColorAt(origin.x + x, origin.y + y), drawn)
               << "cell " << cell << " pixel " << x << "," << y;
         }

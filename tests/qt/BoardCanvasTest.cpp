@@ -15,29 +15,14 @@
 
 #include "ModalBoxProbe.h"
 #include "QtText.h"
+#include "TestPictures.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
 namespace {
 
-constexpr SurfacePixel Rgb(int red, int green, int blue) {
-  return 0xFF000000u | static_cast<SurfacePixel>(red << 16 | green << 8 | blue);
-}
-
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
-}
-
-// Every pixel different from its neighbors, so a picture or buffer shifted by one shows.
-CellPicture Gradient(int tint) {
-  CellPicture picture;
-  for (int y = 0; y < CellImageSize; ++y) {
-    for (int x = 0; x < CellImageSize; ++x)
-      picture.pixels[At(x, y)] = Rgb(x * 6, y * 6, tint);
-  }
-  return picture;
-}
+using testing::Gradient;
 
 CellPictureSet PicturesOf(std::initializer_list<std::pair<CellImage, CellPicture>> entries) {
   CellPictureSet pictures;

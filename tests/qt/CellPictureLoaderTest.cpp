@@ -8,13 +8,14 @@
 #include <array>
 
 #include "QtText.h"
+#include "TestPictures.h"
 #include "morlune/BoardSurface.h"
 
 namespace morlune {
 namespace {
 
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
+constexpr std::size_t At(int x, int y) {
+  return testing::PixelIndex(x, y);
 }
 
 TEST(CellPictureLoader, EveryPictureIsEmbeddedAndDecodesAsTheFileItWasMadeFrom) {

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "BoardSketch.h"
 #include "PixelModelView.h"
 #include "ReferenceDistances.h"
 #include "morlune/BoardGeometry.h"
@@ -17,6 +18,7 @@
 namespace morlune {
 namespace {
 
+using testing::ImageOfCell;
 using testing::PixelModelView;
 using testing::ReferenceDistances;
 using testing::ShownImage;
@@ -180,11 +182,8 @@ class Soak {
   void ExpectShownBoardMatches() {
     const Board& board = game_.Cells();
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellImage expected = cell == game_.CatCell()     ? CatImage
-                                 : board[cell] == PresetWall ? CrossImage
-                                 : board[cell] == PlayerWall ? FenceImage
-                                                             : EmptyCellImage;
-      ASSERT_EQ(ShownImage(view_.Surface(), cell), expected) << "cell " << cell;
+      ASSERT_EQ(ShownImage(view_.Surface(), cell), ImageOfCell(board, game_.CatCell(), cell))
+          << "cell " << cell;
     }
   }
 

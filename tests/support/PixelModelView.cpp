@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "TestPictures.h"
+
 namespace morlune::testing {
 namespace {
 
@@ -27,8 +29,7 @@ CellPicture MakePicture(CellImage image) {
       const double dy = y + 0.5 - CellImageSize / 2.0;
       const bool onDisc = dx * dx + dy * dy <= (CellImageSize / 2.0) * (CellImageSize / 2.0);
       const bool marker = x >= 14 && x < 26 && y >= 14 && y < 26;
-      picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)] =
-          !onDisc ? Gray : (marker ? MarkerColor(image) : White);
+      picture.pixels[PixelIndex(x, y)] = !onDisc ? Gray : (marker ? MarkerColor(image) : White);
     }
   }
   return picture;

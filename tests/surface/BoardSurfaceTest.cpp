@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPictures.h"
+
 namespace morlune {
 namespace {
 
-constexpr SurfacePixel Rgb(int red, int green, int blue) {
-  return 0xFF000000u | static_cast<SurfacePixel>(red << 16 | green << 8 | blue);
-}
+using testing::Filled;
+using testing::Rgb;
 
-CellPicture Filled(SurfacePixel pixel) {
-  CellPicture picture;
-  picture.pixels.fill(pixel);
-  return picture;
-}
-
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
+constexpr std::size_t At(int x, int y) {
+  return testing::PixelIndex(x, y);
 }
 
 TEST(BoardSurface, StartsAllBackgroundGrayAndReadsUnreadableOffTheSurface) {

@@ -7,8 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "TestPictures.h"
+
 namespace morlune {
 namespace {
+
+using testing::Filled;
 
 // The shared view with an owner that writes down what it is asked to present.
 class PresentingView final : public SurfaceView {
@@ -20,12 +24,6 @@ class PresentingView final : public SurfaceView {
  private:
   void SurfaceChanged(const PixelRect& changed) override { presented.push_back(changed); }
 };
-
-CellPicture Filled(SurfacePixel pixel) {
-  CellPicture picture;
-  picture.pixels.fill(pixel);
-  return picture;
-}
 
 TEST(SurfaceView, DrawsTheSetsPictureAndPresentsJustItsCell) {
   CellPictureSet pictures;

@@ -15,6 +15,7 @@
 #include "CellPictureDecoder.h"
 #include "GameWindowFixture.h"
 #include "ModalBoxWatcher.h"
+#include "TestPictures.h"
 #include "WideText.h"
 #include "WindowPixels.h"
 #include "morlune/GameTexts.h"
@@ -45,8 +46,7 @@ class BoardCanvasTest : public GameWindowFixture {
     const CellPicture& picture = Picture(image);
     for (int y = 0; y < CellImageSize; ++y) {
       for (int x = 0; x < CellImageSize; ++x) {
-        const SurfacePixel expected =
-            picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)];
+        const SurfacePixel expected = picture.pixels[PixelIndex(x, y)];
         if (Canvas().ColorAt(origin.x + x, origin.y + y) != ToBoardColor(expected)) return false;
       }
     }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "TestPictures.h"
+
 namespace morlune::testing {
 namespace {
 
@@ -63,9 +65,7 @@ TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyBackgroundG
     ASSERT_FALSE(bytes.empty());
     const auto picture = DecodeCellPicture(bytes);
     ASSERT_TRUE(picture.has_value());
-    const auto at = [&](int x, int y) {
-      return picture->pixels[static_cast<std::size_t>(y * CellImageSize + x)];
-    };
+    const auto at = [&](int x, int y) { return picture->pixels[PixelIndex(x, y)]; };
     for (const int corner : {0, CellImageSize - 1}) {
       EXPECT_EQ(at(corner, 0), BackgroundGrayPixel);
       EXPECT_EQ(at(corner, CellImageSize - 1), BackgroundGrayPixel);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BoardSketch.h"
 #include "MainMenu.h"
 #include "MainWindow.h"
 #include "ScriptedClock.h"
@@ -20,12 +21,6 @@ namespace morlune::testing {
 
 // Walls well away from the center and from the cells the tests press.
 inline const std::vector<CellIndex> DistantWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
-
-// The center of a cell's disc in board pixels.
-inline PixelPoint CenterOf(CellIndex cell) {
-  const PixelPoint origin = CellOrigin(cell);
-  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
-}
 
 class GameWindowFixture : public ::testing::Test {
  protected:
