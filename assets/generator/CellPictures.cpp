@@ -18,10 +18,10 @@ std::uint8_t CellPixelGray(const PixelCoverage& coverage) {
 
 Image CellPicture(CellImage image) {
   const CoverageMap coverage =
-      Rasterise(Disc(), GlyphDrawing(image), CellPictureSize, CellSamplesPerAxis);
-  Image picture(CellPictureSize, CellPictureSize, 3);
-  for (int y = 0; y < CellPictureSize; ++y) {
-    for (int x = 0; x < CellPictureSize; ++x) {
+      Rasterise(Disc(), GlyphDrawing(image), CellImageSize, CellSamplesPerAxis);
+  Image picture(CellImageSize, CellImageSize, 3);
+  for (int y = 0; y < CellImageSize; ++y) {
+    for (int x = 0; x < CellImageSize; ++x) {
       const std::uint8_t gray = CellPixelGray(coverage.At(x, y));
       std::uint8_t* pixel = picture.PixelAt(x, y);
       pixel[0] = pixel[1] = pixel[2] = gray;

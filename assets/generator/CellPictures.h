@@ -7,12 +7,14 @@
 #include "Glyphs.h"
 #include "Image.h"
 #include "Rasteriser.h"
+#include "morlune/BoardGeometry.h"
+#include "morlune/CoreTypes.h"
 
 namespace morlune::artwork {
 
-inline constexpr int CellPictureSize = 40;
 // The board draws pictures skipping exactly this grey, and it is also the board's own colour.
-inline constexpr std::uint8_t BackgroundGrayLevel = 128;
+inline constexpr auto BackgroundGrayLevel = static_cast<std::uint8_t>(BackgroundGray & 0xFFu);
+static_assert(BackgroundGray == BackgroundGrayLevel * 0x010101u, "a gray has three equal channels");
 inline constexpr int CellSamplesPerAxis = 16;
 
 // The grey a pixel gets from its samples. Only a pixel no sample of the disc reached is the

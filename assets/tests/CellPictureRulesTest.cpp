@@ -41,7 +41,7 @@ void DrawKeyed(Image& board, const Image& picture) {
 }
 
 Image GrayField() {
-  Image field(CellPictureSize, CellPictureSize, 3);
+  Image field(CellImageSize, CellImageSize, 3);
   std::fill(field.samples.begin(), field.samples.end(), BackgroundGrayLevel);
   return field;
 }

@@ -43,11 +43,11 @@ TEST(IconImage, IsTheDiscTransparentOutsideAndOpaqueInside) {
 
 // Drawn at the cell size, the icon is the cat picture with the grey corners made transparent.
 TEST(IconImage, ShowsTheCatInTheSamePoseAsTheCellPicture) {
-  const Image icon = IconImage(CellPictureSize);
+  const Image icon = IconImage(CellImageSize);
   const Image cat = CellPicture(CatImage);
   int black = 0;
-  for (int y = 0; y < CellPictureSize; ++y) {
-    for (int x = 0; x < CellPictureSize; ++x) {
+  for (int y = 0; y < CellImageSize; ++y) {
+    for (int x = 0; x < CellImageSize; ++x) {
       const std::uint8_t* pixel = icon.PixelAt(x, y);
       if (testing::IsBackgroundGray(cat, x, y)) {
         EXPECT_EQ(pixel[3], 0) << x << ',' << y;
