@@ -29,7 +29,6 @@ struct ViewCall {
   enum class Kind { Draw, Info } kind;
   DrawCall draw{};
   Message message{};
-  friend bool operator==(const ViewCall&, const ViewCall&) = default;
 };
 
 // The shared surface view with a log of every call the controller made.

@@ -19,7 +19,6 @@ struct ScreenRect {
 struct ScreenPoint {
   int x = 0;
   int y = 0;
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
 };
 
 // The frame's top-left corner centered on the screen for the initial outer size, then pulled
