@@ -57,9 +57,9 @@ Drawing FenceDrawing() {
   const double halfWidth = 3.0;
   const double top = 6.0;
   const double bottom = 32.5;
-  for (const double centre : {11.0, 20.0, 29.0}) {
-    fence.push_back(InkLayer(Circle{{centre, top + halfWidth}, halfWidth}));
-    fence.push_back(InkLayer(RoundedRectangle{centre - halfWidth, top + halfWidth, 2 * halfWidth,
+  for (const double center : {11.0, 20.0, 29.0}) {
+    fence.push_back(InkLayer(Circle{{center, top + halfWidth}, halfWidth}));
+    fence.push_back(InkLayer(RoundedRectangle{center - halfWidth, top + halfWidth, 2 * halfWidth,
                                               bottom - top - halfWidth, 0.0}));
   }
   fence.push_back(InkLayer(RoundedRectangle{7.0, 15.5, 26.0, 3.2, 0.0}));
@@ -73,32 +73,18 @@ Circle Disc() {
   return {{DesignExtent / 2, DesignExtent / 2}, DesignExtent / 2};
 }
 
-Drawing GlyphDrawing(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
+Drawing GlyphDrawing(CellImage image) {
+  switch (image) {
+    case EmptyCellImage:
       return {};
-    case CellGlyph::Cat:
+    case CatImage:
       return CatDrawing();
-    case CellGlyph::Cross:
+    case CrossImage:
       return CrossDrawing();
-    case CellGlyph::Fence:
+    case FenceImage:
       return FenceDrawing();
   }
   return {};
-}
-
-std::string_view GlyphName(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
-      return "empty";
-    case CellGlyph::Cat:
-      return "cat";
-    case CellGlyph::Cross:
-      return "cross";
-    case CellGlyph::Fence:
-      return "fence";
-  }
-  return "";
 }
 
 }  // namespace morlune::artwork

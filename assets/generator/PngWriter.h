@@ -8,7 +8,7 @@
 
 namespace morlune::artwork {
 
-// Colour type 2 for 3 channels, 6 for 4.
+// Color type 2 for 3 channels, 6 for 4.
 Bytes EncodePng(const Image& image);
 
 }  // namespace morlune::artwork

@@ -15,42 +15,43 @@ namespace {
 
 using testing::Classify;
 using testing::DarkRuns;
-using testing::IsGrey;
-using testing::IsKeyGrey;
+using testing::IsBackgroundGray;
+using testing::IsGray;
 
 // The board's own 40 pixels and every larger size the program carries.
 std::vector<int> AllPictureSizes() {
-  std::vector<int> sizes{CellPictureSize};
+  std::vector<int> sizes{CellImageSize};
   sizes.insert(sizes.end(), std::begin(morlune::ScaledCellPictureSizes),
                std::end(morlune::ScaledCellPictureSizes));
   return sizes;
 }
 
-const Image& PictureOf(CellGlyph glyph, int size) {
-  static std::map<std::pair<CellGlyph, int>, Image> drawn;
-  auto found = drawn.find({glyph, size});
+const Image& PictureOf(CellImage image, int size) {
+  static std::map<std::pair<CellImage, int>, Image> drawn;
+  auto found = drawn.find({image, size});
   if (found == drawn.end())
-    found = drawn.emplace(std::pair{glyph, size}, CellPicture(glyph, size)).first;
+    found = drawn.emplace(std::pair{image, size}, CellPicture(image, size)).first;
   return found->second;
 }
 
-std::string NameOf(CellGlyph glyph) {
-  return std::string(GlyphName(glyph));
+std::string NameOf(CellImage image) {
+  return std::string(CellImageName(image));
 }
 
-// Draws `picture` onto `board` the way the game does with the key colour: key grey is skipped.
+// Draws `picture` onto `board` the way the game does with the key colour: background gray is
+// skipped.
 void DrawKeyed(Image& board, const Image& picture) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (IsKeyGrey(picture, x, y)) continue;
+      if (IsBackgroundGray(picture, x, y)) continue;
       std::copy_n(picture.PixelAt(x, y), 3, board.PixelAt(x, y));
     }
   }
 }
 
-Image GreyField(int size) {
+Image GrayField(int size) {
   Image field(size, size, 3);
-  std::fill(field.samples.begin(), field.samples.end(), KeyGrey);
+  std::fill(field.samples.begin(), field.samples.end(), BackgroundGrayLevel);
   return field;
 }
 
@@ -59,7 +60,7 @@ class CellPictures : public ::testing::TestWithParam<int> {
  protected:
   int Size() const { return GetParam(); }
   double Scale() const { return Size() / 40.0; }
-  const Image& Picture(CellGlyph glyph) const { return PictureOf(glyph, Size()); }
+  const Image& Picture(CellImage image) const { return PictureOf(image, Size()); }
   // The pixel that holds point `units` of the 40-unit design space, along one axis.
   int Pixel(double units) const { return static_cast<int>(units * Scale()); }
 };
@@ -71,43 +72,43 @@ std::string SizeName(const ::testing::TestParamInfo<int>& size) {
 INSTANTIATE_TEST_SUITE_P(AtEverySize, CellPictures, ::testing::ValuesIn(AllPictureSizes()),
                          SizeName);
 
-TEST_P(CellPictures, AreSquareOpaqueRgbInGreysOnly) {
+TEST_P(CellPictures, AreSquareOpaqueRgbInGraysOnly) {
   const int size = Size();
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& picture = Picture(glyph);
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& picture = Picture(image);
     ASSERT_EQ(picture.width, size);
     ASSERT_EQ(picture.height, size);
     ASSERT_EQ(picture.channels, 3);
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x)
-        EXPECT_TRUE(IsGrey(picture.PixelAt(x, y))) << x << ',' << y;
+        EXPECT_TRUE(IsGray(picture.PixelAt(x, y))) << x << ',' << y;
     }
   }
 }
 
-// Pixels the disc misses entirely are key grey; pixels it covers entirely are not, the
+// Pixels the disc misses entirely are background gray; pixels it covers entirely are not, the
 // centre among them.
-TEST_P(CellPictures, KeyGreyIsExactlyTheOutsideOfTheDisc) {
+TEST_P(CellPictures, BackgroundGrayIsExactlyTheOutsideOfTheDisc) {
   const int size = Size();
   const int last = size - 1;
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& picture = Picture(glyph);
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& picture = Picture(image);
     for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
-      EXPECT_TRUE(IsKeyGrey(picture, x, y)) << "corner " << x << ',' << y;
+      EXPECT_TRUE(IsBackgroundGray(picture, x, y)) << "corner " << x << ',' << y;
     }
-    EXPECT_FALSE(IsKeyGrey(picture, size / 2, size / 2));
+    EXPECT_FALSE(IsBackgroundGray(picture, size / 2, size / 2));
     int outside = 0;
     for (int y = 0; y < size; ++y) {
       for (int x = 0; x < size; ++x) {
         const auto where = Classify(x, y, Scale());
         if (where.whollyOutside) {
           ++outside;
-          EXPECT_TRUE(IsKeyGrey(picture, x, y)) << x << ',' << y;
+          EXPECT_TRUE(IsBackgroundGray(picture, x, y)) << x << ',' << y;
         }
         if (where.whollyInside) {
-          EXPECT_FALSE(IsKeyGrey(picture, x, y)) << x << ',' << y;
+          EXPECT_FALSE(IsBackgroundGray(picture, x, y)) << x << ',' << y;
         }
       }
     }
@@ -119,43 +120,43 @@ TEST_P(CellPictures, KeyGreyIsExactlyTheOutsideOfTheDisc) {
 // The cat is erased by drawing the empty cell over it, so every picture must cover exactly
 // the pixels the empty one covers.
 TEST_P(CellPictures, AllShareTheEmptyDiscOutline) {
-  const Image& empty = Picture(CellGlyph::Empty);
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& picture = Picture(glyph);
+  const Image& empty = Picture(EmptyCellImage);
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& picture = Picture(image);
     for (int y = 0; y < Size(); ++y) {
       for (int x = 0; x < Size(); ++x) {
-        EXPECT_EQ(IsKeyGrey(picture, x, y), IsKeyGrey(empty, x, y)) << x << ',' << y;
+        EXPECT_EQ(IsBackgroundGray(picture, x, y), IsBackgroundGray(empty, x, y)) << x << ',' << y;
       }
     }
   }
 }
 
-// A blend that rounded to the key grey would show up as a hole or a notch: the outline of a
+// A blend that rounded to the background gray would show up as a hole or a notch: the outline of a
 // disc is one run per row and symmetric under both mirrors and the diagonal.
 TEST_P(CellPictures, DiscOutlineIsASolidSymmetricDisc) {
-  const Image& empty = Picture(CellGlyph::Empty);
+  const Image& empty = Picture(EmptyCellImage);
   const int last = Size() - 1;
   for (int y = 0; y < Size(); ++y) {
     int runs = 0;
     for (int x = 0; x < Size(); ++x) {
-      const bool covered = !IsKeyGrey(empty, x, y);
-      if (covered && (x == 0 || IsKeyGrey(empty, x - 1, y))) ++runs;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, last - x, y)) << x << ',' << y;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, x, last - y)) << x << ',' << y;
-      EXPECT_EQ(covered, !IsKeyGrey(empty, y, x)) << x << ',' << y;
+      const bool covered = !IsBackgroundGray(empty, x, y);
+      if (covered && (x == 0 || IsBackgroundGray(empty, x - 1, y))) ++runs;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, last - x, y)) << x << ',' << y;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, x, last - y)) << x << ',' << y;
+      EXPECT_EQ(covered, !IsBackgroundGray(empty, y, x)) << x << ',' << y;
     }
     EXPECT_EQ(runs, 1) << "row " << y;
   }
 }
 
 TEST_P(CellPictures, EmptyIsWhiteWithALightRim) {
-  const Image& empty = Picture(CellGlyph::Empty);
+  const Image& empty = Picture(EmptyCellImage);
   int white = 0;
   for (int y = 0; y < Size(); ++y) {
     for (int x = 0; x < Size(); ++x) {
-      if (IsKeyGrey(empty, x, y)) continue;
-      EXPECT_GT(empty.PixelAt(x, y)[0], KeyGrey) << x << ',' << y;
+      if (IsBackgroundGray(empty, x, y)) continue;
+      EXPECT_GT(empty.PixelAt(x, y)[0], BackgroundGrayLevel) << x << ',' << y;
       if (Classify(x, y, Scale()).whollyInside) {
         EXPECT_EQ(empty.PixelAt(x, y)[0], 255) << x << ',' << y;
       }
@@ -166,9 +167,9 @@ TEST_P(CellPictures, EmptyIsWhiteWithALightRim) {
 }
 
 TEST_P(CellPictures, GlyphsAreDrawnInSolidBlack) {
-  for (const CellGlyph glyph : {CellGlyph::Cat, CellGlyph::Cross, CellGlyph::Fence}) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& picture = Picture(glyph);
+  for (const CellImage image : {CatImage, CrossImage, FenceImage}) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& picture = Picture(image);
     int black = 0;
     for (int y = 0; y < Size(); ++y) {
       for (int x = 0; x < Size(); ++x)
@@ -179,13 +180,13 @@ TEST_P(CellPictures, GlyphsAreDrawnInSolidBlack) {
 }
 
 TEST_P(CellPictures, DrawingEmptyKeyedOverAnyPictureRestoresEmpty) {
-  Image expected = GreyField(Size());
-  DrawKeyed(expected, Picture(CellGlyph::Empty));
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    SCOPED_TRACE(NameOf(glyph));
-    Image board = GreyField(Size());
-    DrawKeyed(board, Picture(glyph));
-    DrawKeyed(board, Picture(CellGlyph::Empty));
+  Image expected = GrayField(Size());
+  DrawKeyed(expected, Picture(EmptyCellImage));
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(NameOf(image));
+    Image board = GrayField(Size());
+    DrawKeyed(board, Picture(image));
+    DrawKeyed(board, Picture(EmptyCellImage));
     EXPECT_EQ(board, expected);
   }
 }
@@ -194,14 +195,14 @@ TEST_P(CellPictures, DrawingEmptyKeyedOverAnyPictureRestoresEmpty) {
 // the 40-pixel picture everywhere. The two probe grids differ, so an edge may land a probe row
 // apart (16 of 255 levels); a shape drawn elsewhere differs by far more.
 TEST_P(CellPictures, ShowTheSameDrawingAsTheFortyPixelPictures) {
-  if (Size() % CellPictureSize != 0) GTEST_SKIP() << "only whole multiples average exactly";
-  const int factor = Size() / CellPictureSize;
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    SCOPED_TRACE(NameOf(glyph));
-    const Image& small = PictureOf(glyph, CellPictureSize);
-    const Image& large = Picture(glyph);
-    for (int y = 0; y < CellPictureSize; ++y) {
-      for (int x = 0; x < CellPictureSize; ++x) {
+  if (Size() % CellImageSize != 0) GTEST_SKIP() << "only whole multiples average exactly";
+  const int factor = Size() / CellImageSize;
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(NameOf(image));
+    const Image& small = PictureOf(image, CellImageSize);
+    const Image& large = Picture(image);
+    for (int y = 0; y < CellImageSize; ++y) {
+      for (int x = 0; x < CellImageSize; ++x) {
         int sum = 0;
         for (int dy = 0; dy < factor; ++dy) {
           for (int dx = 0; dx < factor; ++dx)
@@ -213,16 +214,16 @@ TEST_P(CellPictures, ShowTheSameDrawingAsTheFortyPixelPictures) {
   }
 }
 
-// These pin down what makes each glyph readable, at every size, so a careless edit of a shape
+// These pin down what makes each image readable, at every size, so a careless edit of a shape
 // shows up here rather than on the board. Places are given in the 40-unit design space.
-TEST_P(CellPictures, CrossIsCentredOnTheDisc) {
-  const Image& cross = Picture(CellGlyph::Cross);
+TEST_P(CellPictures, CrossIsCenteredOnTheDisc) {
+  const Image& cross = Picture(CrossImage);
   const int last = Size() - 1;
   for (int y = 0; y < Size(); ++y) {
     for (int x = 0; x < Size(); ++x) {
-      const int grey = cross.PixelAt(x, y)[0];
-      EXPECT_NEAR(grey, cross.PixelAt(last - x, y)[0], 8) << x << ',' << y;
-      EXPECT_NEAR(grey, cross.PixelAt(x, last - y)[0], 8) << x << ',' << y;
+      const int gray = cross.PixelAt(x, y)[0];
+      EXPECT_NEAR(gray, cross.PixelAt(last - x, y)[0], 8) << x << ',' << y;
+      EXPECT_NEAR(gray, cross.PixelAt(x, last - y)[0], 8) << x << ',' << y;
     }
   }
   EXPECT_EQ(cross.PixelAt(Pixel(20), Pixel(20))[0], 0);
@@ -230,7 +231,7 @@ TEST_P(CellPictures, CrossIsCentredOnTheDisc) {
 }
 
 TEST_P(CellPictures, FenceHasThreePalesAndTwoRails) {
-  const Image& fence = Picture(CellGlyph::Fence);
+  const Image& fence = Picture(FenceImage);
   const int size = Size();
   EXPECT_EQ(DarkRuns(fence, 0, Pixel(12), 1, 0, size), 3);  // across the pales above the rails
   EXPECT_EQ(DarkRuns(fence, 0, Pixel(17), 1, 0, size), 1);  // along the upper rail
@@ -239,7 +240,7 @@ TEST_P(CellPictures, FenceHasThreePalesAndTwoRails) {
 }
 
 TEST_P(CellPictures, CatSitsFacingRightWithEarsAtTheRimAndTailCurledInFront) {
-  const Image& cat = Picture(CellGlyph::Cat);
+  const Image& cat = Picture(CatImage);
   const int size = Size();
   int topRow = -1;
   for (int y = 0; y < size && topRow < 0; ++y) {
@@ -249,12 +250,12 @@ TEST_P(CellPictures, CatSitsFacingRightWithEarsAtTheRimAndTailCurledInFront) {
   EXPECT_EQ(DarkRuns(cat, 0, Pixel(4), 1, 0, size), 2);  // two ears
 
   // The head sits over the front paws, to the right of the haunch.
-  auto darkCentre = [&cat, size](int fromRow, int toRow) {
+  auto darkCenter = [&cat, size](int fromRow, int toRow) {
     long sum = 0;
     long count = 0;
     for (int y = fromRow; y < toRow; ++y) {
       for (int x = 0; x < size; ++x) {
-        if (cat.PixelAt(x, y)[0] < KeyGrey) {
+        if (cat.PixelAt(x, y)[0] < BackgroundGrayLevel) {
           sum += x;
           ++count;
         }
@@ -262,7 +263,7 @@ TEST_P(CellPictures, CatSitsFacingRightWithEarsAtTheRimAndTailCurledInFront) {
     }
     return static_cast<double>(sum) / static_cast<double>(count);
   };
-  EXPECT_GT(darkCentre(0, Pixel(14)), darkCentre(Pixel(26), size) + 3.0 * Scale());
+  EXPECT_GT(darkCenter(0, Pixel(14)), darkCenter(Pixel(26), size) + 3.0 * Scale());
 
   // Going up from the bottom at the middle, the tail and the body are one: no white band
   // parts them.
@@ -275,13 +276,13 @@ TEST_P(CellPictures, CatSitsFacingRightWithEarsAtTheRimAndTailCurledInFront) {
   EXPECT_EQ(DarkRuns(cat, Pixel(20), Pixel(34.5), 1, 0, size - Pixel(20)), 1);
 }
 
-struct GreyCase {
+struct GrayCase {
   PixelCoverage coverage;
   int expected;
 };
 
-TEST(CellPixelGrey, OnlyAPixelTheDiscNeverReachedIsKeyGrey) {
-  const GreyCase cases[] = {
+TEST(CellPixelGray, OnlyAPixelTheDiscNeverReachedIsBackgroundGray) {
+  const GrayCase cases[] = {
       {{256, 0, 0}, 128},    // outside
       {{0, 256, 0}, 255},    // paper
       {{0, 0, 256}, 0},      // ink
@@ -292,8 +293,8 @@ TEST(CellPixelGrey, OnlyAPixelTheDiscNeverReachedIsKeyGrey) {
       {{0, 128, 128}, 127},  // ... ink heavier
       {{1, 0, 255}, 1},
   };
-  for (const GreyCase& test : cases) {
-    EXPECT_EQ(CellPixelGrey(test.coverage), test.expected)
+  for (const GrayCase& test : cases) {
+    EXPECT_EQ(CellPixelGray(test.coverage), test.expected)
         << test.coverage.outside << '/' << test.coverage.paper << '/' << test.coverage.ink;
   }
 }

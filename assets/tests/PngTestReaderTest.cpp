@@ -58,7 +58,7 @@ struct DamageCase {
 // The artwork tests trust this reader to tell a good file from a bad one, so each check it
 // makes must turn a damaged file away for the right reason.
 TEST(PngTestReader, RefusesDamagedFiles) {
-  const Bytes good = EncodePng(CellPicture(CellGlyph::Cat));
+  const Bytes good = EncodePng(CellPicture(CatImage));
   ASSERT_TRUE(DecodePng(good).image) << DecodePng(good).error;
 
   const std::vector<DamageCase> cases = {

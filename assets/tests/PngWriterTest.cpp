@@ -36,8 +36,8 @@ TEST(PngWriter, DecodesBackToTheSamePixels) {
       {"one RGBA pixel", Pattern(1, 1, 4)},
       // 120 rows of 601 bytes, hardly compressible: several deflate blocks.
       {"RGB over 64 KiB", Pattern(200, 120, 3)},
-      {"the cat picture", CellPicture(CellGlyph::Cat)},
-      {"the fence picture", CellPicture(CellGlyph::Fence)},
+      {"the cat picture", CellPicture(CatImage)},
+      {"the fence picture", CellPicture(FenceImage)},
       {"the 16 pixel icon", IconImage(16)},
       {"the 256 pixel icon", IconImage(256)},
   };
@@ -54,8 +54,8 @@ TEST(PngWriter, DecodesBackToTheSamePixels) {
 // mostly flat colour, which deflate shrinks many times over.
 TEST(PngWriter, CompressesTheArtwork) {
   const std::vector<RoundTripCase> cases = {
-      {"the empty picture", CellPicture(CellGlyph::Empty)},
-      {"the cat picture", CellPicture(CellGlyph::Cat)},
+      {"the empty picture", CellPicture(EmptyCellImage)},
+      {"the cat picture", CellPicture(CatImage)},
       {"the 256 pixel icon", IconImage(256)},
   };
   for (const RoundTripCase& test : cases) {
@@ -66,8 +66,8 @@ TEST(PngWriter, CompressesTheArtwork) {
 }
 
 // The game decodes the cell pictures as opaque RGB; an alpha channel would not be expected.
-TEST(PngWriter, CellPicturesAreColourTypeRgbAndIconsRgba) {
-  const Bytes picture = EncodePng(CellPicture(CellGlyph::Empty));
+TEST(PngWriter, CellPicturesAreColorTypeRgbAndIconsRgba) {
+  const Bytes picture = EncodePng(CellPicture(EmptyCellImage));
   const Bytes icon = EncodePng(IconImage(32));
   // IHDR data starts after the 8-byte signature, the length and the type; colour type is its
   // tenth byte.

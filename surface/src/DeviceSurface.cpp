@@ -69,16 +69,16 @@ PixelRect DeviceSurface::DrawPicture(const ScaledCellPicture* picture, CellIndex
   for (int y = 0; y < pictureSize_; ++y) {
     for (int x = 0; x < pictureSize_; ++x) {
       const SurfacePixel pixel = picture->pixels[Offset(x, y, pictureSize_)];
-      if (keyed && ToBoardColour(pixel) == BackgroundGray) continue;
+      if (keyed && ToBoardColor(pixel) == BackgroundGray) continue;
       pixels_[Offset(left + x, top + y, width)] = pixel | 0xFF000000u;
     }
   }
   return {left, top, pictureSize_, pictureSize_};
 }
 
-Colour DeviceSurface::ColorAt(int x, int y) const {
-  if (x < 0 || x >= Width() || y < 0 || y >= Height()) return UnreadableColour;
-  return ToBoardColour(pixels_[Offset(x, y, Width())]);
+Color DeviceSurface::ColorAt(int x, int y) const {
+  if (x < 0 || x >= Width() || y < 0 || y >= Height()) return UnreadableColor;
+  return ToBoardColor(pixels_[Offset(x, y, Width())]);
 }
 
 }  // namespace morlune

@@ -17,7 +17,7 @@ std::size_t Slot(CellImage image) {
 }
 
 bool IsKey(SurfacePixel pixel) {
-  return ToBoardColour(pixel) == BackgroundGray;
+  return ToBoardColor(pixel) == BackgroundGray;
 }
 
 // Whether a keyed draw of `later` replaces every pixel a draw of `earlier` left.
@@ -68,7 +68,7 @@ void SurfaceView::DrawCell(CellImage image, CellIndex cell, bool keyed) {
   if (changed.width > 0 && changed.height > 0) SurfaceChanged(changed);
 }
 
-Colour SurfaceView::ColorAt(int x, int y) {
+Color SurfaceView::ColorAt(int x, int y) {
   return surface_.ColorAt(x, y);
 }
 

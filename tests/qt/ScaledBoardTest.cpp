@@ -118,7 +118,7 @@ TEST_F(ScaledBoard, EveryDevicePixelAcrossADiscsEdgesPressesTheBoardPixelItLiesI
 
 // In a game: the grey device column beside a disc is refused, the disc's own last (or first)
 // device column walls the cell.
-TEST_F(ScaledBoard, TheGameTakesAPressExactlyWhereTheBoardPixelUnderItIsNotGrey) {
+TEST_F(ScaledBoard, TheGameTakesAPressExactlyWhereTheBoardPixelUnderItIsNotGray) {
   controller_.StartNewGame(window_.Canvas());
   // Open cells in the top rows, out of the cat's reach for the two turns this takes.
   std::vector<CellIndex> open;
@@ -185,7 +185,7 @@ TEST_F(ScaledBoard, AtTwiceTheScaleTheBoardIsNotEnlargedPixels) {
       const QRgb block[] = {shown.pixel(2 * x, 2 * y), shown.pixel(2 * x + 1, 2 * y),
                             shown.pixel(2 * x, 2 * y + 1), shown.pixel(2 * x + 1, 2 * y + 1)};
       // Where the board pixel is a blend, it lies on an edge of a disc or a glyph.
-      const Colour board = window_.Canvas().ColorAt(x, y);
+      const Color board = window_.Canvas().ColorAt(x, y);
       const bool edge = board != BackgroundGray && board != 0x00FFFFFFu && board != 0u;
       if (!edge) continue;
       ++edgeBlocks;

@@ -46,8 +46,8 @@ TEST(DeviceSurface, KeepsTheBoardsGridInWholeDevicePixelsAtEverySize) {
     EXPECT_EQ(surface.Height(), test.height);
     EXPECT_EQ(surface.ColorAt(0, 0), BackgroundGray);
     EXPECT_EQ(surface.ColorAt(test.width - 1, test.height - 1), BackgroundGray);
-    EXPECT_EQ(surface.ColorAt(test.width, 0), UnreadableColour);
-    EXPECT_EQ(surface.ColorAt(0, -1), UnreadableColour);
+    EXPECT_EQ(surface.ColorAt(test.width, 0), UnreadableColor);
+    EXPECT_EQ(surface.ColorAt(0, -1), UnreadableColor);
     // Every cell lands where its board square does, scaled; the last of an odd row ends at
     // the right edge, the last row at the bottom.
     for (const CellIndex cell : {1, 13, 22, 61, 121}) {
@@ -230,9 +230,9 @@ TEST(SurfaceViewDevice, RedrawnAtAnotherScaleEqualsHavingBeenDrawnThereAllAlong)
     }
     // Both halves of cell 1 survive the redraw, each in the scaled set's colours.
     const PixelRect cell1 = expected.DeviceRect({0, 0, 40, 40});
-    EXPECT_EQ(expected.ColorAt(cell1.x, cell1.y + 5), static_cast<Colour>(size << 16 | 10));
+    EXPECT_EQ(expected.ColorAt(cell1.x, cell1.y + 5), static_cast<Color>(size << 16 | 10));
     EXPECT_EQ(expected.ColorAt(cell1.x + size - 1, cell1.y + 5),
-              static_cast<Colour>(size << 16 | 20));
+              static_cast<Color>(size << 16 | 20));
   }
 }
 
@@ -247,7 +247,7 @@ TEST(SurfaceViewDevice, TheGameReadsTheBoardAndHearsOfChangesInBoardPixelsAtAnyS
   EXPECT_EQ(view.ColorAt(264, 200), 0x0000000Au);  // the board's cat, not the scaled one's
   EXPECT_EQ(view.ColorAt(303, 239), 0x0000001Eu);
   EXPECT_EQ(view.ColorAt(44, 20), BackgroundGray);
-  EXPECT_EQ(view.ColorAt(544, 0), UnreadableColour);
+  EXPECT_EQ(view.ColorAt(544, 0), UnreadableColor);
 
   // Back at 100% the board itself is shown, already holding everything drawn.
   view.changes.clear();

@@ -102,7 +102,7 @@ TEST_F(WindowAtDpi, TheClientAreaIsTheBoardAtTheScreensScaleAndTheCanvasFillsIt)
 
 // The grey device column beside a disc is refused and the disc's own last one is taken; to
 // the left likewise, on another cell.
-TEST_F(WindowAtDpi, APressIsTakenExactlyWhereTheBoardPixelUnderItIsNotGrey) {
+TEST_F(WindowAtDpi, APressIsTakenExactlyWhereTheBoardPixelUnderItIsNotGray) {
   StartGameWithWalls(DistantWalls);
   for (const auto& [cell, rightEdge] : {std::pair{3, true}, {5, false}}) {
     SCOPED_TRACE(cell);
@@ -147,7 +147,7 @@ TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
   long mixedBlocks = 0;
   for (int y = 0; y < BoardHeight; ++y) {
     for (int x = 0; x < BoardWidth; ++x) {
-      const Colour board = Canvas().ColorAt(x, y);
+      const Color board = Canvas().ColorAt(x, y);
       if (board == BackgroundGray || board == 0x00FFFFFFu || board == 0u) continue;
       ++edgeBlocks;
       const std::uint32_t a = image.At(2 * x, 2 * y);

@@ -12,15 +12,15 @@
 #include "DevicePixels.h"
 #include "ProgramIcon.h"
 #include "QtText.h"
-#include "WindowPlacement.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameTexts.h"
+#include "morlune/WindowPlacement.h"
 
 namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
     : QMainWindow(parent), controller_(controller) {
-  // A normal frame with minimise and close but no maximise: the board has one size.
+  // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -53,8 +53,13 @@ void MainWindow::BuildMenus() {
 void MainWindow::PlaceOnPrimaryScreen() {
   resize(InitialOuterWidth, InitialOuterHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // move() places the frame's top-left corner, which is what the centring is for.
-    move(InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
+    const auto area = [](const QRect& rect) {
+      return ScreenRect{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    const ScreenPoint position =
+        InitialWindowPosition(area(screen->geometry()), area(screen->availableGeometry()));
+    // move() places the frame's top-left corner, which is what the centering is for.
+    move(position.x, position.y);
   }
 }
 

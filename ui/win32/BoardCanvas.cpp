@@ -11,24 +11,6 @@ namespace morlune {
 
 namespace {
 
-void RegisterCanvasClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof(existing);
-  if (GetClassInfoExW(instance, BoardCanvas::ClassName, &existing)) return;
-  WNDCLASSEXW canvasClass{};
-  canvasClass.cbSize = sizeof(canvasClass);
-  // With CS_DBLCLKS the second press of a double-click arrives as WM_LBUTTONDBLCLK, which the
-  // canvas drops; without it that press would come as one more WM_LBUTTONDOWN.
-  canvasClass.style = CS_DBLCLKS;
-  canvasClass.lpfnWndProc = procedure;
-  canvasClass.hInstance = instance;
-  canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  // No background brush: every paint covers its whole area from the back buffer.
-  canvasClass.hbrBackground = nullptr;
-  canvasClass.lpszClassName = BoardCanvas::ClassName;
-  RegisterClassExW(&canvasClass);
-}
-
 // The shown buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
 BITMAPINFO SurfaceBitmapInfo(const ShownBoard& shown) {
   BITMAPINFO info{};
@@ -51,36 +33,36 @@ BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures,
     : SurfaceView(std::move(pictures), std::move(scaledPictures)),
       onPress_(std::move(onPress)),
       dpi_(WindowDpi(parent)) {
-  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-  RegisterCanvasClass(instance, &BoardCanvas::WindowProcedure);
+  WNDCLASSEXW canvasClass{};
+  canvasClass.lpszClassName = ClassName;
+  canvasClass.hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+  // With CS_DBLCLKS the second press of a double-click arrives as WM_LBUTTONDBLCLK, which the
+  // canvas drops; without it that press would come as one more WM_LBUTTONDOWN.
+  canvasClass.style = CS_DBLCLKS;
+  canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  // No background brush: every paint covers its whole area from the back buffer.
+  canvasClass.hbrBackground = nullptr;
   const SIZE size = BoardSizeAtDpi(dpi_);
-  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, size.cx,
-                  size.cy, parent, nullptr, instance, this);
+  Create(canvasClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, nullptr, 0, 0, size.cx, size.cy,
+         parent, nullptr);
   SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
 }
 
 void BoardCanvas::ApplyDpi(UINT dpi) {
   dpi_ = dpi != 0 ? dpi : BaseDpi;
-  if (window_ != nullptr) {
+  if (Handle() != nullptr) {
     const SIZE size = BoardSizeAtDpi(dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy,
+    SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    InvalidateRect(window_, nullptr, FALSE);
+    InvalidateRect(Handle(), nullptr, FALSE);
   }
   SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
 }
 
-BoardCanvas::~BoardCanvas() {
-  if (window_ != nullptr) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
-}
-
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
-  if (window_ == nullptr) return;
+  if (Handle() == nullptr) return;
   const RECT area = DeviceRectAtDpi(changed, dpi_);
-  InvalidateRect(window_, &area, FALSE);
+  InvalidateRect(Handle(), &area, FALSE);
 }
 
 void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
@@ -106,31 +88,13 @@ void BoardCanvas::Present(HDC target) const {
                 &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-LRESULT CALLBACK BoardCanvas::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* canvas =
-        static_cast<BoardCanvas*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    canvas->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
-  }
-  auto* canvas = reinterpret_cast<BoardCanvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (canvas == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    canvas->window_ = nullptr;
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return canvas->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      if (HDC target = BeginPaint(window_, &paint)) {
+      if (HDC target = BeginPaint(Handle(), &paint)) {
         Present(target);
-        EndPaint(window_, &paint);
+        EndPaint(Handle(), &paint);
       }
       return 0;
     }
@@ -149,7 +113,7 @@ LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
       return 0;  // the second press of a double-click counts for nothing
     default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+      return DefWindowProcW(Handle(), message, wParam, lParam);
   }
 }
 

@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "MessageWindow.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune {
 
-class BoardCanvas final : public SurfaceView {
+class BoardCanvas final : public SurfaceView, public MessageWindow {
  public:
   // Called with the board pixel of every plain left press.
   using PressHandler = std::function<void(int x, int y)>;
@@ -28,13 +29,9 @@ class BoardCanvas final : public SurfaceView {
   // With the larger pictures too, for screens above 96 DPI.
   BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
               PressHandler onPress);
-  ~BoardCanvas() override;
-  BoardCanvas(const BoardCanvas&) = delete;
-  BoardCanvas& operator=(const BoardCanvas&) = delete;
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
-  HWND Handle() const { return window_; }
   UINT Dpi() const { return dpi_; }
 
   // Sizes the window for the board at this DPI and shows the pictures made for it.
@@ -44,11 +41,9 @@ class BoardCanvas final : public SurfaceView {
 
  private:
   void SurfaceChanged(const PixelRect& changed) override;
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Present(HDC target) const;
 
-  HWND window_ = nullptr;
   PressHandler onPress_;
   UINT dpi_ = 96;
 };

@@ -4,6 +4,7 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ResourceIds.h"
@@ -15,19 +16,9 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-int ResourceIdOf(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return MORLUNE_EMPTY_CELL_PICTURE;
-    case CatImage:
-      return MORLUNE_CAT_PICTURE;
-    case CrossImage:
-      return MORLUNE_CROSS_PICTURE;
-    case FenceImage:
-      return MORLUNE_FENCE_PICTURE;
-  }
-  return 0;
-}
+// The resource that holds each picture, by CellImageSlot.
+constexpr std::array<int, CellImageCount> PictureResourceIds{
+    MORLUNE_EMPTY_CELL_PICTURE, MORLUNE_CAT_PICTURE, MORLUNE_CROSS_PICTURE, MORLUNE_FENCE_PICTURE};
 
 }  // namespace
 
@@ -59,8 +50,8 @@ std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::by
       height != static_cast<UINT>(size)) {
     return std::nullopt;
   }
-  // Straight (not premultiplied) BGRA with no dithering keeps every colour exactly as stored,
-  // so the key grey stays 128,128,128.
+  // Straight (not premultiplied) BGRA with no dithering keeps every color exactly as stored,
+  // so BackgroundGray stays 128,128,128.
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
@@ -89,7 +80,8 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
 }
 
 std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(ResourceIdOf(image)), RT_RCDATA);
+  HRSRC found =
+      FindResourceW(module, MAKEINTRESOURCEW(PictureResourceIds[CellImageSlot(image)]), RT_RCDATA);
   if (found == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, found);
   if (loaded == nullptr) return {};
@@ -99,17 +91,12 @@ std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage imag
 }
 
 CellPictureSet LoadCellPictures(HINSTANCE module) {
-  CellPictureSet pictures;
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const auto picture = DecodeCellPicture(EmbeddedPictureBytes(module, image))) {
-      pictures.Set(image, *picture);
-    }
-  }
-  return pictures;
+  return DecodeCellPictures(
+      [module](CellImage image) { return DecodeCellPicture(EmbeddedPictureBytes(module, image)); });
 }
 
 std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size) {
-  const int id = MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(image));
+  const int id = MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image)));
   HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (found == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, found);
@@ -123,7 +110,7 @@ std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module) {
   std::vector<ScaledPictureSet> sets;
   for (const int size : ScaledCellPictureSizes) {
     ScaledPictureSet set(size);
-    for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+    for (const CellImage image : AllCellImages) {
       if (auto picture =
               DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
         set.Set(image, std::move(*picture));

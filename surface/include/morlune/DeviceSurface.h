@@ -65,8 +65,8 @@ class DeviceSurface {
   // Returns the device rectangle that may have changed.
   PixelRect DrawPicture(const ScaledCellPicture* picture, CellIndex cell, bool keyed);
 
-  // 0x00BBGGRR of device pixel (x, y); UnreadableColour outside the surface.
-  Colour ColorAt(int x, int y) const;
+  // 0x00BBGGRR of device pixel (x, y); UnreadableColor outside the surface.
+  Color ColorAt(int x, int y) const;
 
  private:
   int ToDevice(int boardPixels) const { return boardPixels * pictureSize_ / CellImageSize; }

@@ -40,7 +40,7 @@ class SurfaceView : public BoardView {
   SurfaceView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets);
 
   void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
-  Colour ColorAt(int x, int y) final;
+  Color ColorAt(int x, int y) final;
 
   const BoardSurface& Surface() const { return surface_; }
 

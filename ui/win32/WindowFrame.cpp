@@ -1,6 +1,4 @@
-#include "WindowPlacement.h"
-
-#include <algorithm>
+#include "WindowFrame.h"
 
 #include "DpiScaling.h"
 #include "morlune/BoardGeometry.h"
@@ -36,23 +34,14 @@ void ResizeKeepingTopLeft(HWND window, int width, int height) {
 
 }  // namespace
 
-POINT InitialWindowPosition(const RECT& screen, const RECT& workArea) {
-  const int screenWidth = screen.right - screen.left;
-  const int screenHeight = screen.bottom - screen.top;
-  LONG left = screen.left + (screenWidth - InitialOuterWidth) / 2;
-  LONG top = screen.top + (screenHeight - InitialOuterHeight) / 2;
-  // Keep the far edge inside when the window fits; never let the near edge out, even when it
-  // does not, since that is where the title bar and the menus are.
-  left = std::max(std::min(left, workArea.right - InitialOuterWidth), workArea.left);
-  top = std::max(std::min(top, workArea.bottom - InitialOuterHeight), workArea.top);
-  return {left, top};
-}
-
-POINT InitialWindowPositionOnPrimaryScreen() {
-  const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  RECT workArea = screen;
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0)) workArea = screen;
-  return InitialWindowPosition(screen, workArea);
+ScreenPoint InitialWindowPositionOnPrimaryScreen() {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  RECT workArea{0, 0, width, height};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0)) workArea = {0, 0, width, height};
+  return InitialWindowPosition({0, 0, width, height},
+                               {workArea.left, workArea.top, workArea.right - workArea.left,
+                                workArea.bottom - workArea.top});
 }
 
 bool FitClientToBoard(HWND window) {
