@@ -194,8 +194,21 @@ TEST_P(CellPictures, DrawingEmptyKeyedOverAnyPictureRestoresEmpty) {
 // Drawn larger, a picture shows the same thing: averaged down to 40 pixels it stays close to
 // the 40-pixel picture everywhere. The two probe grids differ, so an edge may land a probe row
 // apart (16 of 255 levels); a shape drawn elsewhere differs by far more.
-TEST_P(CellPictures, ShowTheSameDrawingAsTheFortyPixelPictures) {
-  if (Size() % CellImageSize != 0) GTEST_SKIP() << "only whole multiples average exactly";
+class WholeMultiplePictures : public CellPictures {};
+
+std::vector<int> WholeMultipleSizes() {
+  std::vector<int> sizes;
+  for (const int size : AllPictureSizes()) {
+    if (size > CellImageSize && size % CellImageSize == 0) sizes.push_back(size);
+  }
+  return sizes;
+}
+
+// Only whole multiples of 40 average down onto the 40-pixel grid exactly.
+INSTANTIATE_TEST_SUITE_P(AtWholeMultiples, WholeMultiplePictures,
+                         ::testing::ValuesIn(WholeMultipleSizes()), SizeName);
+
+TEST_P(WholeMultiplePictures, ShowTheSameDrawingAsTheFortyPixelPictures) {
   const int factor = Size() / CellImageSize;
   for (const CellImage image : AllCellImages) {
     SCOPED_TRACE(NameOf(image));

@@ -174,7 +174,7 @@ TEST_F(ScaledBoard, TheCanvasShowsTheBufferDrawnForItsScaleOneToOne) {
 // At 200% the discs' edges are drawn at the screen's resolution: blocks of 2 by 2 device
 // pixels that would all be alike in an enlarged 40-pixel picture differ within themselves.
 TEST_F(ScaledBoard, AtTwiceTheScaleTheBoardIsNotEnlargedPixels) {
-  if (eighths_ != 16) GTEST_SKIP() << "for the scale of 2 only";
+  ASSERT_EQ(eighths_, 16) << "registered for the scale of 2 only";
   controller_.StartNewGame(window_.Canvas());
   const QImage shown = ShownOnCanvas();
   ASSERT_EQ(shown.size(), QSize(2 * BoardWidth, 2 * BoardHeight));
