@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake ninja-build g++ pkg-config dpkg-dev file
+  # build, and the format check over the tracked sources
+  cmake ninja-build g++ pkg-config dpkg-dev file git clang-format-14
   # the desktop front end, and a CJK font so the Chinese texts render
   qt6-base-dev qt6-base-dev-tools fonts-wqy-microhei
   # tests and benchmarks
@@ -27,5 +27,7 @@ done
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt may be running on a shared machine: wait for its lock rather than fail.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+  --no-install-recommends "${missing[@]}"
