@@ -87,12 +87,13 @@ with_parent Xvfb -displayfd 3 -screen 0 "$screen" -br -noreset -nolisten tcp 3>"
   </dev/null >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 deadline=$((SECONDS + start_seconds))
-until [ -n "$(tr -d '[:space:]' <"$work/display")" ]; do
+# read succeeds once the whole line is there.
+until read -r display_number <"$work/display"; do
   kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended before it chose a display" xvfb.log
   [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb chose no display within ${start_seconds} s" xvfb.log
   sleep 0.05
 done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY XAUTHORITY
 export QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/runtime"
@@ -110,8 +111,13 @@ if [ "$window_manager" -eq 1 ]; then
 fi
 
 # In the background, so that a signal to this script is handled at once; the command keeps
-# this script's standard input. Its process group is ended with it, whichever way it ends.
-with_parent_in_own_group "$@" <&0 &
+# this script's standard input, if it has one. Its process group is ended with it, whichever
+# way it ends.
+if [ -e /dev/stdin ]; then
+  with_parent_in_own_group "$@" <&0 &
+else
+  with_parent_in_own_group "$@" </dev/null &
+fi
 command_pid=$!
 status=0
 wait "$command_pid" || status=$?
