@@ -6,14 +6,16 @@ set -euo pipefail
 packages=(
   # build, and the format check over the tracked sources
   cmake ninja-build g++ pkg-config dpkg-dev file git clang-format-14
+  # the artwork generator deflates its PNG files with zlib
+  zlib1g-dev
   # the desktop front end, and a CJK font so the Chinese texts render
   qt6-base-dev qt6-base-dev-tools fonts-wqy-microhei
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # end-to-end tests in a real X server
   xvfb openbox xdotool x11-utils imagemagick python3 libx11-dev
-  # desktop integration checks
-  desktop-file-utils appstream
+  # desktop integration and package checks
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds the native Windows game with mingw-w64 (the windows preset):
 # build/windows/ui/win32/morlune.exe, one statically linked program that needs only Windows'
-# own DLLs. Installs what it needs with apt-get when it is missing; extra package names may be
-# passed in MORLUNE_EXTRA_PACKAGES.
-# Any arguments are build targets (default: morlune).
+# own DLLs, and beside build/windows/ its installer and portable zip. Installs what it needs
+# with apt-get when it is missing; extra package names may be passed in MORLUNE_EXTRA_PACKAGES.
+# Any arguments are build targets (default: the program, its installer and zip).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
-packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build ${MORLUNE_EXTRA_PACKAGES:-})
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build python3 nsis ${MORLUNE_EXTRA_PACKAGES:-})
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -26,7 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(morlune)
+[ ${#targets[@]} -eq 0 ] && targets=(morlune morlune_windows_packages)
 
 cd "$root"
 timeout 300 cmake --preset windows >/dev/null

@@ -42,8 +42,9 @@ trap 'exit 130' INT TERM
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
-# No Mono or Gecko: the prefix must come up without asking to download anything.
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+# No Mono or Gecko: the prefix must come up without asking to download anything. No menu
+# builder: the installer's shortcuts must not become entries in this machine's own menus.
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 echo "== Wine prefix in $WINEPREFIX on display $DISPLAY"
 timeout 180 "$wine" wineboot --init </dev/null >"$work/wineboot.log" 2>&1 || {
   echo "windows-test: wineboot failed" >&2
@@ -77,3 +78,12 @@ timeout 120 "$wine" "$build/tests/win32/morlune_win32_ui_tests.exe" --gtest_list
 echo "== Windows tests under Wine"
 cd "$root"
 timeout 1200 ctest --preset windows </dev/null
+
+# The same desktop at 200%: Wine reads the DPI from the registry as each program starts. The
+# tests that size, draw and press by the DPI run again there, and fail if Wine did not take it.
+echo "== Windows tests under Wine at 192 DPI"
+for key in 'HKCU\Control Panel\Desktop' \
+           'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
+  timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f </dev/null >/dev/null
+done
+MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --preset windows -R 'WindowAtDpi|DpiScaling' </dev/null

@@ -29,14 +29,15 @@ Drawing CatDrawing() {
   cat.push_back(InkLayer(Ellipse{{29.5, 12.5}, 2.6, 2.2}));                   // muzzle
   cat.push_back(InkLayer(Polygon{{{18.8, 8.5}, {19.8, 0.6}, {24.2, 5.6}}}));  // rear ear
   cat.push_back(InkLayer(Polygon{{{24.5, 5.5}, {27.5, 2.0}, {30.0, 8.2}}}));  // front ear
-  // The tail leaves the haunch low at the back, runs along the ground in front of the body and
-  // curls up before the front paws.
-  std::vector<Point> tail = QuadraticCurve({8.2, 29.0}, {7.5, 35.8}, {16.0, 35.8}, 8);
-  const std::vector<Point> wrap = QuadraticCurve({16.0, 35.8}, {31.5, 36.0}, {32.5, 29.0}, 10);
-  tail.insert(tail.end(), wrap.begin() + 1, wrap.end());
-  // A paper-white rim where the tail lies in front of the body keeps it from merging in.
-  cat.push_back({Stroke{wrap, 2.7}, Ink::White});
-  cat.push_back(InkLayer(Stroke{tail, 1.4}));
+  // The tail leaves the haunch low at the back, runs along the ground under the body, one with
+  // it, and curls up in front of the front paws with its tip turned back towards them.
+  std::vector<Point> tail = QuadraticCurve({9.0, 29.5}, {9.0, 34.2}, {15.0, 34.2}, 6);
+  tail.push_back({28.5, 34.2});
+  const std::vector<Point> curl = QuadraticCurve({28.5, 34.2}, {34.6, 34.2}, {34.2, 28.6}, 8);
+  tail.insert(tail.end(), curl.begin() + 1, curl.end());
+  const std::vector<Point> tip = QuadraticCurve({34.2, 28.6}, {34.0, 25.8}, {31.6, 26.0}, 4);
+  tail.insert(tail.end(), tip.begin() + 1, tip.end());
+  cat.push_back(InkLayer(Stroke{tail, 1.7}));
   return cat;
 }
 
@@ -56,9 +57,9 @@ Drawing FenceDrawing() {
   const double halfWidth = 3.0;
   const double top = 6.0;
   const double bottom = 32.5;
-  for (const double centre : {11.0, 20.0, 29.0}) {
-    fence.push_back(InkLayer(Circle{{centre, top + halfWidth}, halfWidth}));
-    fence.push_back(InkLayer(RoundedRectangle{centre - halfWidth, top + halfWidth, 2 * halfWidth,
+  for (const double center : {11.0, 20.0, 29.0}) {
+    fence.push_back(InkLayer(Circle{{center, top + halfWidth}, halfWidth}));
+    fence.push_back(InkLayer(RoundedRectangle{center - halfWidth, top + halfWidth, 2 * halfWidth,
                                               bottom - top - halfWidth, 0.0}));
   }
   fence.push_back(InkLayer(RoundedRectangle{7.0, 15.5, 26.0, 3.2, 0.0}));
@@ -72,32 +73,18 @@ Circle Disc() {
   return {{DesignExtent / 2, DesignExtent / 2}, DesignExtent / 2};
 }
 
-Drawing GlyphDrawing(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
+Drawing GlyphDrawing(CellImage image) {
+  switch (image) {
+    case EmptyCellImage:
       return {};
-    case CellGlyph::Cat:
+    case CatImage:
       return CatDrawing();
-    case CellGlyph::Cross:
+    case CrossImage:
       return CrossDrawing();
-    case CellGlyph::Fence:
+    case FenceImage:
       return FenceDrawing();
   }
   return {};
-}
-
-std::string_view GlyphName(CellGlyph glyph) {
-  switch (glyph) {
-    case CellGlyph::Empty:
-      return "empty";
-    case CellGlyph::Cat:
-      return "cat";
-    case CellGlyph::Cross:
-      return "cross";
-    case CellGlyph::Fence:
-      return "fence";
-  }
-  return "";
 }
 
 }  // namespace morlune::artwork

@@ -30,7 +30,7 @@ void AppendAndMask(Bytes& out, const Image& image, int opaqueAlpha) {
 
 // The height counts the colour bitmap and the mask stacked, hence twice the image height.
 void AppendBitmapHeader(Bytes& out, const Image& image, int bitsPerPixel, std::uint32_t pixelBytes,
-                        std::uint32_t coloursUsed) {
+                        std::uint32_t colorsUsed) {
   AppendLittleEndian32(out, BitmapHeaderBytes);
   AppendLittleEndian32(out, static_cast<std::uint32_t>(image.width));
   AppendLittleEndian32(out, static_cast<std::uint32_t>(image.height * 2));
@@ -40,17 +40,17 @@ void AppendBitmapHeader(Bytes& out, const Image& image, int bitsPerPixel, std::u
   AppendLittleEndian32(out, pixelBytes);
   AppendLittleEndian32(out, 0);  // horizontal resolution
   AppendLittleEndian32(out, 0);  // vertical resolution
-  AppendLittleEndian32(out, coloursUsed);
+  AppendLittleEndian32(out, colorsUsed);
   AppendLittleEndian32(out, 0);  // all colours important
 }
 
 Bytes PaletteBitmap(const Image& image) {
-  const std::uint32_t colourBytes = RowStride(image.width, 8) * image.height;
+  const std::uint32_t colorBytes = RowStride(image.width, 8) * image.height;
   const std::uint32_t maskBytes = RowStride(image.width, 1) * image.height;
   Bytes out;
-  AppendBitmapHeader(out, image, 8, colourBytes + maskBytes, 256);
-  for (int grey = 0; grey < 256; ++grey) {
-    const auto level = static_cast<std::uint8_t>(grey);
+  AppendBitmapHeader(out, image, 8, colorBytes + maskBytes, 256);
+  for (int gray = 0; gray < 256; ++gray) {
+    const auto level = static_cast<std::uint8_t>(gray);
     out.insert(out.end(), {level, level, level, 0});  // blue, green, red, reserved
   }
   for (int y = image.height - 1; y >= 0; --y) {
@@ -69,10 +69,10 @@ Bytes PaletteBitmap(const Image& image) {
 }
 
 Bytes AlphaBitmap(const Image& image) {
-  const std::uint32_t colourBytes = RowStride(image.width, 32) * image.height;
+  const std::uint32_t colorBytes = RowStride(image.width, 32) * image.height;
   const std::uint32_t maskBytes = RowStride(image.width, 1) * image.height;
   Bytes out;
-  AppendBitmapHeader(out, image, 32, colourBytes + maskBytes, 0);
+  AppendBitmapHeader(out, image, 32, colorBytes + maskBytes, 0);
   for (int y = image.height - 1; y >= 0; --y) {
     for (int x = 0; x < image.width; ++x) {
       const std::uint8_t* pixel = image.PixelAt(x, y);

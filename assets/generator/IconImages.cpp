@@ -9,13 +9,12 @@ std::array<std::uint8_t, 4> IconPixel(const PixelCoverage& coverage) {
   const int covered = coverage.paper + coverage.ink;
   const int alpha = (covered * 255 + total / 2) / total;
   if (alpha == 0) return {0, 0, 0, 0};
-  const auto grey = static_cast<std::uint8_t>((coverage.paper * 255 + covered / 2) / covered);
-  return {grey, grey, grey, static_cast<std::uint8_t>(alpha)};
+  const auto gray = static_cast<std::uint8_t>((coverage.paper * 255 + covered / 2) / covered);
+  return {gray, gray, gray, static_cast<std::uint8_t>(alpha)};
 }
 
 Image IconImage(int size) {
-  const CoverageMap coverage =
-      Rasterise(Disc(), GlyphDrawing(CellGlyph::Cat), size, IconSamplesPerAxis);
+  const CoverageMap coverage = Rasterise(Disc(), GlyphDrawing(CatImage), size, IconSamplesPerAxis);
   Image icon(size, size, 4);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {

@@ -1,16 +1,13 @@
 #include "PngWriter.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <span>
+#include <zlib.h>
 
-#include "Checksums.h"
+#include <cstddef>
+#include <stdexcept>
+#include <string_view>
 
 namespace morlune::artwork {
 namespace {
-
-// A stored deflate block holds at most this many bytes.
-constexpr std::size_t MaxStoredBlock = 65535;
 
 void AppendChunk(Bytes& out, std::string_view type, const Bytes& data) {
   AppendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
@@ -18,7 +15,9 @@ void AppendChunk(Bytes& out, std::string_view type, const Bytes& data) {
   AppendText(out, type);
   out.insert(out.end(), data.begin(), data.end());
   // The CRC covers the chunk type and data, not the length.
-  AppendBigEndian32(out, Crc32(std::span(out).subspan(typeStart)));
+  const uLong crc = crc32(crc32(0L, Z_NULL, 0), out.data() + typeStart,
+                          static_cast<uInt>(out.size() - typeStart));
+  AppendBigEndian32(out, static_cast<std::uint32_t>(crc));
 }
 
 // Each row is preceded by filter type 0 (none).
@@ -34,23 +33,15 @@ Bytes Scanlines(const Image& image) {
   return raw;
 }
 
-Bytes ZlibStored(const Bytes& raw) {
-  Bytes out;
-  // Deflate with a 32 KiB window, no preset dictionary; 0x7801 is a multiple of 31 as required.
-  out.push_back(0x78);
-  out.push_back(0x01);
-  std::size_t position = 0;
-  do {
-    const std::size_t length = std::min(MaxStoredBlock, raw.size() - position);
-    const bool last = position + length == raw.size();
-    out.push_back(last ? 1 : 0);  // BFINAL, BTYPE 00 = stored
-    AppendLittleEndian16(out, static_cast<std::uint16_t>(length));
-    AppendLittleEndian16(out, static_cast<std::uint16_t>(~length));
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(position),
-               raw.begin() + static_cast<std::ptrdiff_t>(position + length));
-    position += length;
-  } while (position < raw.size());
-  AppendBigEndian32(out, Adler32(raw));
+// A zlib stream (header, deflate data, Adler-32) as the IDAT chunk carries it.
+Bytes Deflate(const Bytes& raw) {
+  uLongf length = compressBound(static_cast<uLong>(raw.size()));
+  Bytes out(length);
+  if (compress2(out.data(), &length, raw.data(), static_cast<uLong>(raw.size()),
+                Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::runtime_error("zlib could not compress the image data");
+  }
+  out.resize(length);
   return out;
 }
 
@@ -68,7 +59,7 @@ Bytes EncodePng(const Image& image) {
   header.push_back(0);                            // adaptive filtering
   header.push_back(0);                            // no interlace
   AppendChunk(out, "IHDR", header);
-  AppendChunk(out, "IDAT", ZlibStored(Scanlines(image)));
+  AppendChunk(out, "IDAT", Deflate(Scanlines(image)));
   AppendChunk(out, "IEND", {});
   return out;
 }

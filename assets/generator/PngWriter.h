@@ -1,5 +1,6 @@
-// A minimal PNG encoder: 8-bit RGB or RGBA, no filtering, the zlib stream made of stored
-// (uncompressed) deflate blocks. The pictures are tiny, so size does not matter; exactness does.
+// A minimal PNG encoder: 8-bit RGB or RGBA, every row unfiltered, the image data deflated by
+// zlib at its best compression. The flat greys and whites of the artwork deflate well without
+// row filters, which on these pictures only make the output larger.
 #pragma once
 
 #include "ByteWriter.h"
@@ -7,7 +8,7 @@
 
 namespace morlune::artwork {
 
-// Colour type 2 for 3 channels, 6 for 4.
+// Color type 2 for 3 channels, 6 for 4.
 Bytes EncodePng(const Image& image);
 
 }  // namespace morlune::artwork

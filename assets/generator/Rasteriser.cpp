@@ -37,15 +37,15 @@ CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int sa
   // that no rounding accumulates along a row.
   const int probesPerSide = size * samplesPerAxis;
   const double unitsPerProbe = DesignExtent / probesPerSide;
-  auto probeCentre = [unitsPerProbe](int probe) { return (probe + 0.5) * unitsPerProbe; };
+  auto probeCenter = [unitsPerProbe](int probe) { return (probe + 0.5) * unitsPerProbe; };
 
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
       PixelCoverage& coverage = map.pixels[static_cast<std::size_t>(py) * size + px];
       for (int sy = 0; sy < samplesPerAxis; ++sy) {
-        const double y = probeCentre(py * samplesPerAxis + sy);
+        const double y = probeCenter(py * samplesPerAxis + sy);
         for (int sx = 0; sx < samplesPerAxis; ++sx) {
-          const Point point{probeCentre(px * samplesPerAxis + sx), y};
+          const Point point{probeCenter(px * samplesPerAxis + sx), y};
           if (!Contains(disc, point)) {
             ++coverage.outside;
           } else if (InkAt(glyph, bounds, point) == Ink::Black) {

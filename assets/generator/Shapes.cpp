@@ -11,13 +11,13 @@ double Square(double value) {
 }
 
 bool ContainsCircle(const Circle& circle, Point point) {
-  return Square(point.x - circle.centre.x) + Square(point.y - circle.centre.y) <=
+  return Square(point.x - circle.center.x) + Square(point.y - circle.center.y) <=
          Square(circle.radius);
 }
 
 bool ContainsEllipse(const Ellipse& ellipse, Point point) {
-  return Square((point.x - ellipse.centre.x) / ellipse.radiusX) +
-             Square((point.y - ellipse.centre.y) / ellipse.radiusY) <=
+  return Square((point.x - ellipse.center.x) / ellipse.radiusX) +
+             Square((point.y - ellipse.center.y) / ellipse.radiusY) <=
          1.0;
 }
 
@@ -90,12 +90,12 @@ Bounds BoundsOfPoints(const std::vector<Point>& points, double margin) {
 
 struct BoundsVisitor {
   Bounds operator()(const Circle& circle) const {
-    return {circle.centre.x - circle.radius, circle.centre.y - circle.radius,
-            circle.centre.x + circle.radius, circle.centre.y + circle.radius};
+    return {circle.center.x - circle.radius, circle.center.y - circle.radius,
+            circle.center.x + circle.radius, circle.center.y + circle.radius};
   }
   Bounds operator()(const Ellipse& ellipse) const {
-    return {ellipse.centre.x - ellipse.radiusX, ellipse.centre.y - ellipse.radiusY,
-            ellipse.centre.x + ellipse.radiusX, ellipse.centre.y + ellipse.radiusY};
+    return {ellipse.center.x - ellipse.radiusX, ellipse.center.y - ellipse.radiusY,
+            ellipse.center.x + ellipse.radiusX, ellipse.center.y + ellipse.radiusY};
   }
   Bounds operator()(const Polygon& polygon) const { return BoundsOfPoints(polygon.corners, 0.0); }
   Bounds operator()(const Stroke& stroke) const {

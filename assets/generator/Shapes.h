@@ -13,13 +13,13 @@ struct Point {
 };
 
 struct Circle {
-  Point centre;
+  Point center;
   double radius = 0.0;
 };
 
 // Axis-aligned, which is all the artwork needs and keeps trigonometry out of the rasteriser.
 struct Ellipse {
-  Point centre;
+  Point center;
   double radiusX = 0.0;
   double radiusY = 0.0;
 };

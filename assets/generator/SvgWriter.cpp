@@ -23,8 +23,8 @@ std::string PointList(const std::vector<Point>& points) {
 }
 
 std::string CircleElement(const Circle& circle, const std::string& extra) {
-  return "<circle cx=\"" + FormatSvgNumber(circle.centre.x) + "\" cy=\"" +
-         FormatSvgNumber(circle.centre.y) + "\" r=\"" + FormatSvgNumber(circle.radius) + "\"" +
+  return "<circle cx=\"" + FormatSvgNumber(circle.center.x) + "\" cy=\"" +
+         FormatSvgNumber(circle.center.y) + "\" r=\"" + FormatSvgNumber(circle.radius) + "\"" +
          extra + "/>";
 }
 
@@ -35,8 +35,8 @@ struct ElementVisitor {
   std::string operator()(const Circle& circle) const { return CircleElement(circle, fill); }
 
   std::string operator()(const Ellipse& ellipse) const {
-    return "<ellipse cx=\"" + FormatSvgNumber(ellipse.centre.x) + "\" cy=\"" +
-           FormatSvgNumber(ellipse.centre.y) + "\" rx=\"" + FormatSvgNumber(ellipse.radiusX) +
+    return "<ellipse cx=\"" + FormatSvgNumber(ellipse.center.x) + "\" cy=\"" +
+           FormatSvgNumber(ellipse.center.y) + "\" rx=\"" + FormatSvgNumber(ellipse.radiusX) +
            "\" ry=\"" + FormatSvgNumber(ellipse.radiusY) + "\"" + fill + "/>";
   }
 

@@ -1,5 +1,6 @@
 // Writes every artwork file under the folder given on the command line:
-// pictures/<glyph>.png and icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
+// pictures/<name>.png, pictures/<name>-<size>.png for each larger size, and
+// icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "IconImages.h"
 #include "PngWriter.h"
 #include "SvgWriter.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ bool WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using namespace morlune;
   using namespace morlune::artwork;
   if (argc != 2) {
     std::cerr << "usage: morlune_artwork <output folder>\n";
@@ -42,9 +45,13 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(icon, error);
 
   bool ok = true;
-  for (const CellGlyph glyph : AllCellGlyphs) {
-    ok &= WriteFile(pictures / (std::string(GlyphName(glyph)) + ".png"),
-                    EncodePng(CellPicture(glyph)));
+  for (const CellImage image : AllCellImages) {
+    const std::string name(CellImageName(image));
+    ok &= WriteFile(pictures / (name + ".png"), EncodePng(CellPicture(image)));
+    for (const int size : morlune::ScaledCellPictureSizes) {
+      ok &= WriteFile(pictures / (name + "-" + std::to_string(size) + ".png"),
+                      EncodePng(CellPicture(image, size)));
+    }
   }
 
   std::vector<Image> icoImages;
@@ -55,7 +62,7 @@ int main(int argc, char** argv) {
   }
   ok &= WriteFile(icon / "morlune.ico", EncodeIco(icoImages));
 
-  const std::string svg = SvgDocument(Disc(), GlyphDrawing(CellGlyph::Cat), 256);
+  const std::string svg = SvgDocument(Disc(), GlyphDrawing(CatImage), 256);
   ok &= WriteFile(icon / "morlune.svg", Bytes(svg.begin(), svg.end()));
   return ok ? 0 : 1;
 }

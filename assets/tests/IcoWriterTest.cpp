@@ -26,18 +26,18 @@ struct IcoEntryView {
   int bits = 0;
 
   std::size_t PaletteBytes() const { return bits == 8 ? 256 * 4 : 0; }
-  std::size_t ColourStride() const { return static_cast<std::size_t>((size * bits + 31) / 32 * 4); }
+  std::size_t ColorStride() const { return static_cast<std::size_t>((size * bits + 31) / 32 * 4); }
   std::size_t MaskStride() const { return static_cast<std::size_t>((size + 31) / 32 * 4); }
-  std::size_t ColourAt(int x, int y) const {
-    return start + 40 + PaletteBytes() + (size - 1 - y) * ColourStride() + x * bits / 8;
+  std::size_t ColorOffset(int x, int y) const {
+    return start + 40 + PaletteBytes() + (size - 1 - y) * ColorStride() + x * bits / 8;
   }
   bool Masked(int x, int y) const {
-    const std::size_t maskStart = start + 40 + PaletteBytes() + size * ColourStride();
+    const std::size_t maskStart = start + 40 + PaletteBytes() + size * ColorStride();
     const std::uint8_t byte = file.at(maskStart + (size - 1 - y) * MaskStride() + x / 8);
     return (byte & (0x80 >> (x % 8))) != 0;
   }
   std::size_t TotalBytes() const {
-    return 40 + PaletteBytes() + size * (ColourStride() + MaskStride());
+    return 40 + PaletteBytes() + size * (ColorStride() + MaskStride());
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(IcoFile, AlphaBitmapsHoldTheIconPixelsExactly) {
     for (int y = 0; y < icon.height; ++y) {
       for (int x = 0; x < icon.width; ++x) {
         const std::uint8_t* rgba = icon.PixelAt(x, y);
-        const std::size_t at = entry.ColourAt(x, y);
+        const std::size_t at = entry.ColorOffset(x, y);
         EXPECT_EQ(file.at(at), rgba[2]) << x << ',' << y;  // blue first
         EXPECT_EQ(file.at(at + 1), rgba[1]) << x << ',' << y;
         EXPECT_EQ(file.at(at + 2), rgba[0]) << x << ',' << y;
@@ -110,8 +110,8 @@ TEST_F(IcoFile, PaletteBitmapsShowOpaquePixelsAndMaskTheRest) {
     for (int y = 0; y < icon.height; ++y) {
       for (int x = 0; x < icon.width; ++x) {
         const std::uint8_t* rgba = icon.PixelAt(x, y);
-        const std::uint8_t colourIndex = file.at(entry.ColourAt(x, y));
-        const std::size_t paletteEntry = entry.start + 40 + 4 * std::size_t{colourIndex};
+        const std::uint8_t colorIndex = file.at(entry.ColorOffset(x, y));
+        const std::size_t paletteEntry = entry.start + 40 + 4 * std::size_t{colorIndex};
         const bool opaque = rgba[3] >= PaletteOpaqueAlpha;
         EXPECT_EQ(entry.Masked(x, y), !opaque) << x << ',' << y;
         if (opaque) {
@@ -121,7 +121,7 @@ TEST_F(IcoFile, PaletteBitmapsShowOpaquePixelsAndMaskTheRest) {
           black += rgba[0] == 0 ? 1 : 0;
         } else {
           // Masked pixels are black in the colour bitmap, so the screen behind shows unchanged.
-          EXPECT_EQ(colourIndex, 0) << x << ',' << y;
+          EXPECT_EQ(colorIndex, 0) << x << ',' << y;
           EXPECT_EQ(file.at(paletteEntry), 0);
           ++masked;
         }

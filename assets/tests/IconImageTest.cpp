@@ -8,7 +8,7 @@ namespace morlune::artwork {
 namespace {
 
 using testing::Classify;
-using testing::IsGrey;
+using testing::IsGray;
 
 TEST(IconImage, IsTheDiscTransparentOutsideAndOpaqueInside) {
   for (const int size : IconSizes) {
@@ -31,7 +31,7 @@ TEST(IconImage, IsTheDiscTransparentOutsideAndOpaqueInside) {
         if (pixel[3] == 0) {
           EXPECT_EQ(pixel[0] | pixel[1] | pixel[2], 0) << x << ',' << y;
         } else {
-          EXPECT_TRUE(IsGrey(pixel)) << x << ',' << y;
+          EXPECT_TRUE(IsGray(pixel)) << x << ',' << y;
         }
         if (pixel[3] > 0 && pixel[3] < 255) ++partial;
       }
@@ -43,21 +43,22 @@ TEST(IconImage, IsTheDiscTransparentOutsideAndOpaqueInside) {
 
 // Drawn at the cell size, the icon is the cat picture with the grey corners made transparent.
 TEST(IconImage, ShowsTheCatInTheSamePoseAsTheCellPicture) {
-  const Image icon = IconImage(CellPictureSize);
-  const Image cat = CellPicture(CellGlyph::Cat);
+  const Image icon = IconImage(CellImageSize);
+  const Image cat = CellPicture(CatImage);
   int black = 0;
-  for (int y = 0; y < CellPictureSize; ++y) {
-    for (int x = 0; x < CellPictureSize; ++x) {
+  for (int y = 0; y < CellImageSize; ++y) {
+    for (int x = 0; x < CellImageSize; ++x) {
       const std::uint8_t* pixel = icon.PixelAt(x, y);
-      if (testing::IsKeyGrey(cat, x, y)) {
+      if (testing::IsBackgroundGray(cat, x, y)) {
         EXPECT_EQ(pixel[3], 0) << x << ',' << y;
       }
       if (pixel[3] == 255) {
         // Only where the icon's blend is the key grey does the cell picture differ, by the one
         // step that keeps it from being keyed out.
         const int cell = cat.PixelAt(x, y)[0];
-        if (pixel[0] == KeyGrey) {
-          EXPECT_TRUE(cell == KeyGrey - 1 || cell == KeyGrey + 1) << x << ',' << y;
+        if (pixel[0] == BackgroundGrayLevel) {
+          EXPECT_TRUE(cell == BackgroundGrayLevel - 1 || cell == BackgroundGrayLevel + 1)
+              << x << ',' << y;
         } else {
           EXPECT_EQ(pixel[0], cell) << x << ',' << y;
         }

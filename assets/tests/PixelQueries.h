@@ -9,12 +9,13 @@
 
 namespace morlune::artwork::testing {
 
-inline bool IsKeyGrey(const Image& image, int x, int y) {
+inline bool IsBackgroundGray(const Image& image, int x, int y) {
   const std::uint8_t* pixel = image.PixelAt(x, y);
-  return pixel[0] == KeyGrey && pixel[1] == KeyGrey && pixel[2] == KeyGrey;
+  return pixel[0] == BackgroundGrayLevel && pixel[1] == BackgroundGrayLevel &&
+         pixel[2] == BackgroundGrayLevel;
 }
 
-inline bool IsGrey(const std::uint8_t* pixel) {
+inline bool IsGray(const std::uint8_t* pixel) {
   return pixel[0] == pixel[1] && pixel[1] == pixel[2];
 }
 
@@ -24,7 +25,7 @@ inline int DarkRuns(const Image& image, int x, int y, int dx, int dy, int steps)
   int runs = 0;
   bool inRun = false;
   for (int i = 0; i < steps; ++i, x += dx, y += dy) {
-    const bool dark = image.PixelAt(x, y)[0] < KeyGrey;
+    const bool dark = image.PixelAt(x, y)[0] < BackgroundGrayLevel;
     if (dark && !inRun) ++runs;
     inRun = dark;
   }
@@ -38,13 +39,13 @@ struct PixelAgainstCircle {
 };
 
 inline PixelAgainstCircle Classify(int x, int y, double pixelsPerUnit) {
-  const double centre = 20.0 * pixelsPerUnit;
+  const double center = 20.0 * pixelsPerUnit;
   const double radius = 20.0 * pixelsPerUnit;
-  auto nearest = [centre](double low) {
-    return centre < low ? low - centre : (centre > low + 1 ? centre - low - 1 : 0.0);
+  auto nearest = [center](double low) {
+    return center < low ? low - center : (center > low + 1 ? center - low - 1 : 0.0);
   };
-  auto farthest = [centre](double low) {
-    return centre - low > low + 1 - centre ? centre - low : low + 1 - centre;
+  auto farthest = [center](double low) {
+    return center - low > low + 1 - center ? center - low : low + 1 - center;
   };
   const double nx = nearest(x);
   const double ny = nearest(y);

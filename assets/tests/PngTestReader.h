@@ -1,7 +1,9 @@
 // Decodes the PNG files the generator writes, independently of the writer: 8-bit RGB or RGBA,
-// stored deflate blocks, no filtering. Anything else, or any broken checksum, fails to decode.
+// no interlace, every row unfiltered, the image data inflated by zlib. Anything else, a broken
+// chunk CRC, a broken zlib stream or image data of the wrong length fails to decode.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +17,6 @@ struct PngDecodeResult {
   std::string error;  // why decoding stopped, when it did
 };
 
-PngDecodeResult DecodeStoredPng(std::span<const std::uint8_t> file);
+PngDecodeResult DecodePng(std::span<const std::uint8_t> file);
 
 }  // namespace morlune::artwork::testing

@@ -10,15 +10,14 @@ namespace {
 // One planning run's shared state, so that the two recursions read like the rules they follow.
 class CatRouter {
  public:
-  CatRouter(const Board& board, CellIndex catCell, DistanceMap& distances, CatRoute& route,
-            PlanningEffort* effort)
-      : board_(board), catCell_(catCell), distances_(distances), route_(route), effort_(effort) {}
+  CatRouter(const Board& board, CellIndex catCell, DistanceMap& distances, CatRoute& route)
+      : board_(board), catCell_(catCell), distances_(distances), route_(route) {}
 
   RouteOutcome Plan() {
     route_.clear();
     std::fill(distances_.begin(), distances_.end(), Unreached);
     distances_[catCell_] = 0;
-    RelaxFrom(catCell_, 1);
+    RelaxFrom(catCell_);
 
     const CellIndex target = ChooseTarget();
     if (target == NoCell) return RouteOutcome::NoTarget;
@@ -28,12 +27,8 @@ class CatRouter {
 
  private:
   // Depth-first relaxation: a cell may be lowered several times and is expanded again after
-  // each lowering. All six neighbours are settled before any of them is expanded.
-  void RelaxFrom(CellIndex cell, int depth) {
-    if (effort_ != nullptr) {
-      ++effort_->relaxCalls;
-      effort_->deepestRelax = std::max(effort_->deepestRelax, depth);
-    }
+  // each lowering. All six neighbors are settled before any of them is expanded.
+  void RelaxFrom(CellIndex cell) {
     NeighborSlots slots = NeighborsOf(cell);
     const int stepped = distances_[cell] + 1;
     for (CellIndex& neighbor : slots) {
@@ -48,7 +43,7 @@ class CatRouter {
       }
     }
     for (const CellIndex neighbor : slots) {
-      if (neighbor != NoCell) RelaxFrom(neighbor, depth + 1);
+      if (neighbor != NoCell) RelaxFrom(neighbor);
     }
   }
 
@@ -83,14 +78,13 @@ class CatRouter {
   const CellIndex catCell_;
   DistanceMap& distances_;
   CatRoute& route_;
-  PlanningEffort* const effort_;
 };
 
 }  // namespace
 
 RouteOutcome PlanRoute(const Board& board, CellIndex catCell, DistanceMap& distances,
-                       CatRoute& route, PlanningEffort* effort) {
-  return CatRouter(board, catCell, distances, route, effort).Plan();
+                       CatRoute& route) {
+  return CatRouter(board, catCell, distances, route).Plan();
 }
 
 }  // namespace morlune

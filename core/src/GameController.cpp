@@ -34,7 +34,7 @@ void GameController::PlacePresetWalls(BoardView& view) {
 
 void GameController::HandleBoardPress(BoardView& view, int x, int y) {
   if (state_ != GameState::Playing) return;
-  // The colour test keeps gaps, margins and disc corners from ever reaching CellAt.
+  // The color test keeps gaps, margins and disc corners from ever reaching CellAt.
   if (view.ColorAt(x, y) == BackgroundGray) return;
   const CellIndex cell = CellAt(x, y);
   if (!IsOnBoard(cell) || cell == catCell_ || board_[cell] > OpenCell) return;
@@ -63,7 +63,7 @@ void GameController::MoveCat(BoardView& view) {
 
 void GameController::CheckForEnd(BoardView& view) {
   if (state_ != GameState::Playing) return;
-  // A missing neighbour means the cat stands on the rim.
+  // A missing neighbor means the cat stands on the rim.
   const NeighborSlots neighbors = NeighborsOf(catCell_);
   if (std::find(neighbors.begin(), neighbors.end(), NoCell) != neighbors.end()) {
     state_ = GameState::Over;

@@ -10,10 +10,10 @@ constexpr std::size_t Offset(int x, int y, int width) {
          static_cast<std::size_t>(x);
 }
 
-// The key is a colour, not a pixel value: whatever the unused top byte holds, 128,128,128 is
+// BackgroundGray is a color, not a pixel value: whatever the unused top byte holds, 128,128,128 is
 // skipped and 129,128,128 is not.
-constexpr bool IsKeyColour(SurfacePixel pixel) {
-  return ToBoardColour(pixel) == BackgroundGray;
+constexpr bool IsBackgroundGray(SurfacePixel pixel) {
+  return ToBoardColor(pixel) == BackgroundGray;
 }
 
 }  // namespace
@@ -27,16 +27,16 @@ PixelRect BoardSurface::DrawPicture(const CellPicture* picture, CellIndex cell, 
   for (int y = 0; y < CellImageSize; ++y) {
     for (int x = 0; x < CellImageSize; ++x) {
       const SurfacePixel pixel = picture->pixels[Offset(x, y, CellImageSize)];
-      if (keyed && IsKeyColour(pixel)) continue;
+      if (keyed && IsBackgroundGray(pixel)) continue;
       pixels_[Offset(origin.x + x, origin.y + y, BoardWidth)] = pixel | 0xFF000000u;
     }
   }
   return {origin.x, origin.y, CellImageSize, CellImageSize};
 }
 
-Colour BoardSurface::ColorAt(int x, int y) const {
-  if (x < 0 || x >= BoardWidth || y < 0 || y >= BoardHeight) return UnreadableColour;
-  return ToBoardColour(pixels_[Offset(x, y, BoardWidth)]);
+Color BoardSurface::ColorAt(int x, int y) const {
+  if (x < 0 || x >= BoardWidth || y < 0 || y >= BoardHeight) return UnreadableColor;
+  return ToBoardColor(pixels_[Offset(x, y, BoardWidth)]);
 }
 
 }  // namespace morlune

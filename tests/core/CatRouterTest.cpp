@@ -19,14 +19,13 @@ struct Plan {
   RouteOutcome outcome;
   DistanceMap distances;
   CatRoute route;
-  PlanningEffort effort;
 };
 
 Plan PlanFor(const Board& board, CellIndex cat) {
   Plan plan{};
   plan.route = {7, 7, 7};  // stale contents must not survive a run
   plan.distances.fill(-5);
-  plan.outcome = PlanRoute(board, cat, plan.distances, plan.route, &plan.effort);
+  plan.outcome = PlanRoute(board, cat, plan.distances, plan.route);
   return plan;
 }
 
@@ -49,7 +48,7 @@ TEST(CatRouter, RimCellsNextToTheCatAreNotTargets) {
   EXPECT_EQ(plan.route, (CatRoute{17, 6, 5}));
 }
 
-TEST(CatRouter, CatWithAllSixNeighboursWalledIsEnclosed) {
+TEST(CatRouter, CatWithAllSixNeighborsWalledIsEnclosed) {
   const Plan plan = PlanFor(WalledBoard({50, 51, 60, 62, 72, 73}), StartCell);
   EXPECT_EQ(plan.outcome, RouteOutcome::Enclosed);
   EXPECT_EQ(plan.route, (CatRoute{1}));
@@ -63,8 +62,8 @@ TEST(CatRouter, CatWithAllSixNeighboursWalledIsEnclosed) {
   }
 }
 
-// The cat's only reachable rim cells are its own neighbours: that counts as caught.
-TEST(CatRouter, CatWhoseReachableRimCellsAreAllNeighboursIsEnclosed) {
+// The cat's only reachable rim cells are its own neighbors: that counts as caught.
+TEST(CatRouter, CatWhoseReachableRimCellsAreAllNeighborsIsEnclosed) {
   struct Case {
     const char* name;
     Board board;
@@ -131,18 +130,8 @@ TEST(CatRouter, OnlyWallsTouchingTheCatsRegionAreMarkedSeen) {
   EXPECT_EQ(plan.distances[CellOf(0, 0)], Unreached);
 }
 
-// The sizing of the depth-first relaxation is a property of its exact visiting order.
-TEST(CatRouter, RelaxationOnAnOpenBoardDoesTheKnownAmountOfWork) {
-  const Plan from61 = PlanFor(Board{}, 61);
-  EXPECT_EQ(from61.effort.relaxCalls, 2373);
-  EXPECT_EQ(from61.effort.deepestRelax, 56);
-  const Plan from68 = PlanFor(Board{}, 68);
-  EXPECT_EQ(from68.effort.relaxCalls, 2706);
-  EXPECT_EQ(from68.effort.deepestRelax, 65);
-}
-
 // On random boards the depth-first relaxation must agree with a breadth-first search, and
-// the route must be a shortest walk of neighbours to the rule's target.
+// the route must be a shortest walk of neighbors to the rule's target.
 TEST(CatRouter, AgreesWithBreadthFirstSearchOnRandomBoards) {
   std::mt19937 random(20261211);
   for (int round = 0; round < 3000; ++round) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BoardSketch.h"
 #include "PixelModelView.h"
 #include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
@@ -10,7 +11,9 @@
 namespace morlune {
 namespace {
 
+using testing::CenterOf;
 using testing::DrawCall;
+using testing::ImageOfCell;
 using testing::Message;
 using testing::PixelModelView;
 using testing::ScriptedClock;
@@ -22,11 +25,6 @@ Message Surrounded(const char* steps) {
   return {std::string("猫被围住了！一共用了") + steps + "步。", "游戏结束"};
 }
 
-PixelPoint CentreOf(CellIndex cell) {
-  const PixelPoint origin = CellOrigin(cell);
-  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
-}
-
 class GameControllerTest : public ::testing::Test {
  protected:
   void StartWithCrosses(const std::vector<CellIndex>& crosses) {
@@ -35,18 +33,16 @@ class GameControllerTest : public ::testing::Test {
   }
 
   void PressCell(CellIndex cell) {
-    const PixelPoint centre = CentreOf(cell);
-    game_.HandleBoardPress(view_, centre.x, centre.y);
+    const PixelPoint center = CenterOf(cell);
+    game_.HandleBoardPress(view_, center.x, center.y);
   }
 
   // What the surface shows must always be what the board holds.
   void ExpectSurfaceMatchesBoard() {
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellImage expected = cell == game_.CatCell()             ? CatImage
-                                 : game_.Cells()[cell] == PresetWall ? CrossImage
-                                 : game_.Cells()[cell] == PlayerWall ? FenceImage
-                                                                     : EmptyCellImage;
-      ASSERT_EQ(ShownImage(view_.Surface(), cell), expected) << "cell " << cell;
+      ASSERT_EQ(ShownImage(view_.Surface(), cell),
+                ImageOfCell(game_.Cells(), game_.CatCell(), cell))
+          << "cell " << cell;
     }
   }
 
@@ -79,8 +75,8 @@ TEST_F(GameControllerTest, NewGameDrawsEveryDiscRowByRowThenTheCatThenTheCrosses
   ExpectSurfaceMatchesBoard();
 }
 
-TEST_F(GameControllerTest, BeforeTheFirstGameEveryPressIsIgnoredAndTheBoardIsGrey) {
-  for (const PixelPoint point : {CentreOf(1), CentreOf(61), PixelPoint{543, 439}}) {
+TEST_F(GameControllerTest, BeforeTheFirstGameEveryPressIsIgnoredAndTheBoardIsGray) {
+  for (const PixelPoint point : {CenterOf(1), CenterOf(61), PixelPoint{543, 439}}) {
     game_.HandleBoardPress(view_, point.x, point.y);
   }
   EXPECT_TRUE(view_.Calls().empty());
@@ -93,9 +89,9 @@ TEST_F(GameControllerTest, PressesOffOpenDiscsChangeNothing) {
   PressCell(1);  // a fence to press on again
   ASSERT_EQ(game_.Cells()[1], PlayerWall);
   const CellIndex cat = game_.CatCell();
-  const PixelPoint catCentre = CentreOf(cat);
-  const PixelPoint crossCentre = CentreOf(112);
-  const PixelPoint fenceCentre = CentreOf(1);
+  const PixelPoint catCenter = CenterOf(cat);
+  const PixelPoint crossCenter = CenterOf(112);
+  const PixelPoint fenceCenter = CenterOf(1);
   struct Case {
     const char* what;
     PixelPoint point;
@@ -106,9 +102,9 @@ TEST_F(GameControllerTest, PressesOffOpenDiscsChangeNothing) {
       {"margin after an even row", {530, 10}},
       {"last pixel of the board, beside an odd row", {2, 439}},
       {"corner of an open disc", {CellOrigin(30).x + 1, CellOrigin(30).y + 1}},
-      {"the cat", catCentre},
-      {"a cross", crossCentre},
-      {"a fence", fenceCentre},
+      {"the cat", catCenter},
+      {"a cross", crossCenter},
+      {"a fence", fenceCenter},
       {"left of the board", {-1, 20}},
       {"below the board", {20, 440}},
       {"far off the board", {100000, -100000}},
@@ -139,7 +135,7 @@ TEST_F(GameControllerTest, APressFencesTheCellUnkeyedAndTheCatStepsAlongItsRoute
   ExpectSurfaceMatchesBoard();
 }
 
-// A press anywhere on an open disc counts, not only its centre.
+// A press anywhere on an open disc counts, not only its center.
 TEST_F(GameControllerTest, APressOnTheEdgeOfADiscWallsThatDisc) {
   StartWithCrosses(FarCrosses);
   const PixelPoint origin = CellOrigin(12);
@@ -198,8 +194,8 @@ TEST_F(GameControllerTest, CrossesAroundTheStartWinOnTheFirstPressWhereverItLand
   EXPECT_EQ(game_.State(), GameState::Over);
 }
 
-// A cat that did not move keeps one open neighbour; walling it ends the game at once.
-TEST_F(GameControllerTest, WallingTheCatsLastOpenNeighbourShowsOneMessage) {
+// A cat that did not move keeps one open neighbor; walling it ends the game at once.
+TEST_F(GameControllerTest, WallingTheCatsLastOpenNeighborShowsOneMessage) {
   StartWithCrosses({50, 51, 60, 62, 72, 1, 2, 3, 4});
   view_.ForgetCalls();
   PressCell(73);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it the way a desktop would see it: exactly
-# the expected files, a valid desktop entry and AppStream record, and a desktop entry that
-# starts the installed program.
+# the expected files, a valid desktop entry, AppStream record and manual page, and a desktop
+# entry that starts the installed program.
 #   CheckInstall.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -11,8 +11,10 @@ app=io.github.morlune.Morlune
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected="bin/morlune
+expected="games/morlune
 share/applications/$app.desktop
+share/doc/morlune/changelog.gz
+share/doc/morlune/copyright
 share/icons/hicolor/128x128/apps/$app.png
 share/icons/hicolor/16x16/apps/$app.png
 share/icons/hicolor/256x256/apps/$app.png
@@ -20,6 +22,7 @@ share/icons/hicolor/32x32/apps/$app.png
 share/icons/hicolor/48x48/apps/$app.png
 share/icons/hicolor/64x64/apps/$app.png
 share/icons/hicolor/scalable/apps/$app.svg
+share/man/man6/morlune.6.gz
 share/metainfo/$app.metainfo.xml"
 actual="$(cd "$prefix" && find . -type f -printf '%P\n' | LC_ALL=C sort)"
 if [ "$actual" != "$(printf '%s\n' "$expected" | LC_ALL=C sort)" ]; then
@@ -31,13 +34,24 @@ fi
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.xml"
 
-# The metainfo carries the version the program was built with.
+# The metainfo, the changelog and the manual page carry the version the program was built with.
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app.metainfo.xml"
+changelog_version="$(zcat "$prefix/share/doc/morlune/changelog.gz" | dpkg-parsechangelog -l - -S Version)"
+if [ "$changelog_version" != "$version" ]; then
+  echo "the changelog's newest entry is $changelog_version, the build's version $version"
+  exit 1
+fi
+manual="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man6/morlune.6.gz" 2>&1)"
+if grep -q "warning" <<<"$manual" || ! grep -q "Morlune $version" <<<"$manual"; then
+  echo "the manual page does not render cleanly with the version $version:"
+  printf '%s\n' "$manual"
+  exit 1
+fi
 
 # Start the program as the desktop would: the entry's Exec, found on the PATH.
 exec_line="$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app.desktop")"
-PATH="$prefix/bin:$PATH" QT_QPA_PLATFORM=offscreen $exec_line &
+PATH="$prefix/games:$PATH" QT_QPA_PLATFORM=offscreen $exec_line &
 program=$!
 sleep 2
 if ! kill -0 "$program" 2>/dev/null; then
@@ -47,4 +61,4 @@ if ! kill -0 "$program" 2>/dev/null; then
 fi
 kill "$program"
 wait "$program" 2>/dev/null || true
-echo "install: $(printf '%s\n' "$actual" | wc -l) files, desktop entry and metainfo valid, program starts"
+echo "install: $(printf '%s\n' "$actual" | wc -l) files, desktop entry, metainfo and manual valid, program starts"

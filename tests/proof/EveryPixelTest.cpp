@@ -24,7 +24,7 @@ class CountingView final : public BoardView {
     ++calls;
     canvas_.DrawCell(image, cell, keyed);
   }
-  Colour ColorAt(int x, int y) override { return canvas_.ColorAt(x, y); }
+  Color ColorAt(int x, int y) override { return canvas_.ColorAt(x, y); }
   void ShowInfo(std::string_view, std::string_view) override { ++calls; }
   int calls = 0;
 
@@ -45,8 +45,8 @@ CellIndex SquareHolding(int x, int y) {
   return NoCell;
 }
 
-std::vector<Colour> Snapshot(const BoardCanvas& canvas) {
-  std::vector<Colour> pixels;
+std::vector<Color> Snapshot(const BoardCanvas& canvas) {
+  std::vector<Color> pixels;
   for (int y = 0; y < BoardHeight; ++y) {
     for (int x = 0; x < BoardWidth; ++x)
       pixels.push_back(canvas.Surface().ColorAt(x, y));
@@ -67,7 +67,7 @@ TEST(EveryPixel, PressesBeforeAnyGameAreAllRefused) {
   }
   EXPECT_EQ(view.calls, 0);
   EXPECT_EQ(game.State(), GameState::Idle);
-  EXPECT_EQ(Snapshot(canvas), std::vector<Colour>(BoardWidth * BoardHeight, BackgroundGray));
+  EXPECT_EQ(Snapshot(canvas), std::vector<Color>(BoardWidth * BoardHeight, BackgroundGray));
 }
 
 TEST(EveryPixel, InAGameAPressWallsExactlyTheOpenDiscUnderIt) {
@@ -77,7 +77,7 @@ TEST(EveryPixel, InAGameAPressWallsExactlyTheOpenDiscUnderIt) {
   BoardCanvas canvas(LoadCellPictures());
   CountingView view(canvas);
   start.StartNewGame(view);
-  const std::vector<Colour> startPixels = Snapshot(canvas);
+  const std::vector<Color> startPixels = Snapshot(canvas);
   const Board startBoard = start.Cells();
 
   std::optional<GameController> game(start);

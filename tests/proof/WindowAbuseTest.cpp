@@ -1,5 +1,5 @@
 // The real main window in a real X server, handled roughly: double-clicks and bursts of clicks
-// through the X server, minimising and restoring, covering and uncovering, and new games at
+// through the X server, minimizing and restoring, covering and uncovering, and new games at
 // every stage. After each, the screen must show exactly the back buffer, and the back buffer
 // exactly the game's board.
 #include <gtest/gtest.h>
@@ -13,10 +13,12 @@
 #include <QTest>
 
 #include "BoardCanvas.h"
+#include "BoardSketch.h"
 #include "CellPictureLoader.h"
 #include "MainWindow.h"
 #include "ModalBoxProbe.h"
 #include "ScriptedClock.h"
+#include "TestPictures.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 
@@ -78,29 +80,24 @@ class WindowAbuse : public ::testing::Test {
     int wrong = 0;
     for (int y = 0; y < BoardHeight; ++y) {
       for (int x = 0; x < BoardWidth; ++x) {
-        if (ToBoardColour(shot.pixel(x, y)) != Canvas().ColorAt(x, y)) ++wrong;
+        if (ToBoardColor(shot.pixel(x, y)) != Canvas().ColorAt(x, y)) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0) << "screen pixels differing from the back buffer";
   }
 
-  // Each cell's square shows the picture the board calls for, drawn on the grey field.
+  // Each cell's square shows the picture the board calls for, drawn on the gray field.
   void ExpectBackBufferShowsBoard(const char* when) {
     SCOPED_TRACE(when);
     const CellPictureSet pictures = LoadCellPictures();
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellCode code = controller_.Cells()[cell];
-      const CellImage image = cell == controller_.CatCell() ? CatImage
-                              : code == PresetWall          ? CrossImage
-                              : code == PlayerWall          ? FenceImage
-                                                            : EmptyCellImage;
-      const CellPicture* picture = pictures.Find(image);
+      const CellPicture* picture =
+          pictures.Find(testing::ImageOfCell(controller_.Cells(), controller_.CatCell(), cell));
       ASSERT_NE(picture, nullptr);
       const PixelPoint origin = CellOrigin(cell);
       for (int y = 0; y < CellImageSize; ++y) {
         for (int x = 0; x < CellImageSize; ++x) {
-          const Colour drawn =
-              ToBoardColour(picture->pixels[static_cast<std::size_t>(y * CellImageSize + x)]);
+          const Color drawn = ToBoardColor(picture->pixels[testing::PixelIndex(x, y)]);
           ASSERT_EQ(Canvas().ColorAt(origin.x + x, origin.y + y), drawn)
               << "cell " << cell << " pixel " << x << "," << y;
         }
@@ -141,14 +138,14 @@ TEST_F(WindowAbuse, ClicksOfEveryKindLeaveAConsistentBoard) {
   ExpectScreenShowsBackBuffer("after a burst");
   ExpectBackBufferShowsBoard("after a burst");
 
-  // Clicks on the grey between discs do nothing.
+  // Clicks on the gray between discs do nothing.
   ClickBoard(44, 20, 3);
   ClickBoard(10, 60);
   EXPECT_EQ(controller_.PlayerStepCount(), 4);
   ExpectScreenShowsBackBuffer("after clicks on the gaps");
 }
 
-TEST_F(WindowAbuse, MinimisingAndCoveringLeaveTheBoardAsDrawn) {
+TEST_F(WindowAbuse, MinimizingAndCoveringLeaveTheBoardAsDrawn) {
   StartGameFromMenu(FarCrosses);
   ClickCell(111);
   ClickCell(121);
@@ -159,7 +156,7 @@ TEST_F(WindowAbuse, MinimisingAndCoveringLeaveTheBoardAsDrawn) {
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   Settle();
-  ExpectScreenShowsBackBuffer("after minimise and restore");
+  ExpectScreenShowsBackBuffer("after minimize and restore");
 
   // Another window over the board, then gone again.
   QWidget cover;

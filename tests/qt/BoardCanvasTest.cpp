@@ -13,40 +13,16 @@
 #include <initializer_list>
 #include <utility>
 
-#include "CellPictureLoader.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
-#include "ScriptedClock.h"
+#include "TestPictures.h"
 #include "morlune/BoardGeometry.h"
-#include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
 namespace {
 
-constexpr SurfacePixel Rgb(int red, int green, int blue) {
-  return 0xFF000000u | static_cast<SurfacePixel>(red << 16 | green << 8 | blue);
-}
-
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
-}
-
-CellPicture Filled(SurfacePixel pixel) {
-  CellPicture picture;
-  picture.pixels.fill(pixel);
-  return picture;
-}
-
-// Every pixel different from its neighbours, so a picture or buffer shifted by one shows.
-CellPicture Gradient(int tint) {
-  CellPicture picture;
-  for (int y = 0; y < CellImageSize; ++y) {
-    for (int x = 0; x < CellImageSize; ++x)
-      picture.pixels[At(x, y)] = Rgb(x * 6, y * 6, tint);
-  }
-  return picture;
-}
+using testing::Gradient;
 
 CellPictureSet PicturesOf(std::initializer_list<std::pair<CellImage, CellPicture>> entries) {
   CellPictureSet pictures;
@@ -64,8 +40,8 @@ CellPictureSet PicturesOf(std::initializer_list<std::pair<CellImage, CellPicture
   }
   for (int y = 0; y < area.height(); ++y) {
     for (int x = 0; x < area.width(); ++x) {
-      const Colour expected = surface.ColorAt(area.x() + x, area.y() + y);
-      const Colour seen = ToBoardColour(image.pixel(x, y));
+      const Color expected = surface.ColorAt(area.x() + x, area.y() + y);
+      const Color seen = ToBoardColor(image.pixel(x, y));
       if (seen != expected) {
         return ::testing::AssertionFailure()
                << "board pixel " << area.x() + x << "," << area.y() + y << " shows " << std::hex
@@ -82,55 +58,6 @@ TEST(BoardCanvas, IsAFixedBoardThatNeverTakesFocus) {
   EXPECT_EQ(canvas.minimumSize(), canvas.maximumSize());
   EXPECT_EQ(canvas.cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
-}
-
-TEST(BoardCanvas, StartsGreyAndReadsBlueGreenRedWithUnreadableOffTheBoard) {
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(0x12, 0x34, 0x56))}})};
-  for (int y = 0; y < BoardHeight; ++y) {
-    for (int x = 0; x < BoardWidth; ++x)
-      ASSERT_EQ(canvas.ColorAt(x, y), BackgroundGray);
-  }
-  canvas.DrawCell(EmptyCellImage, 1, false);
-  EXPECT_EQ(canvas.ColorAt(0, 0), 0x00563412u);
-  EXPECT_EQ(canvas.ColorAt(39, 39), 0x00563412u);
-  EXPECT_EQ(canvas.ColorAt(40, 0), BackgroundGray);
-  for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {544, 0}, {0, 440}, {543, 440}}) {
-    EXPECT_EQ(canvas.ColorAt(x, y), UnreadableColour) << x << "," << y;
-  }
-}
-
-TEST(BoardCanvas, KeyedDrawingSkipsOnlyTheExactGreyAndUnkeyedCopiesEveryPixel) {
-  CellPicture probe = Filled(Rgb(128, 128, 128));
-  probe.pixels[At(0, 0)] = Rgb(129, 128, 128);
-  probe.pixels[At(1, 0)] = Rgb(0, 0, 0);
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(255, 255, 255))}, {CatImage, probe}})};
-  canvas.DrawCell(EmptyCellImage, 61, false);
-  canvas.DrawCell(EmptyCellImage, 62, false);
-
-  canvas.DrawCell(CatImage, 61, true);  // cell 61 starts at 264,200
-  EXPECT_EQ(canvas.ColorAt(264, 200), 0x00808081u);
-  EXPECT_EQ(canvas.ColorAt(265, 200), 0x00000000u);
-  EXPECT_EQ(canvas.ColorAt(266, 200), 0x00FFFFFFu);
-  EXPECT_EQ(canvas.ColorAt(303, 239), 0x00FFFFFFu);
-
-  canvas.DrawCell(CatImage, 62, false);  // cell 62 starts at 312,200
-  EXPECT_EQ(canvas.ColorAt(312, 200), 0x00808081u);
-  EXPECT_EQ(canvas.ColorAt(313, 200), 0x00000000u);
-  int grey = 0;
-  for (int y = 200; y < 240; ++y) {
-    for (int x = 312; x < 352; ++x)
-      grey += canvas.ColorAt(x, y) == BackgroundGray ? 1 : 0;
-  }
-  EXPECT_EQ(grey, 1600 - 2);
-}
-
-TEST(BoardCanvas, APictureThatIsMissingDrawsNothing) {
-  BoardCanvas canvas{PicturesOf({{EmptyCellImage, Filled(Rgb(255, 255, 255))}})};
-  canvas.DrawCell(EmptyCellImage, 61, false);
-  canvas.DrawCell(CatImage, 61, false);
-  canvas.DrawCell(FenceImage, 61, true);
-  EXPECT_EQ(canvas.ColorAt(284, 220), 0x00FFFFFFu);
-  EXPECT_EQ(canvas.ColorAt(264, 200), 0x00FFFFFFu);
 }
 
 TEST(BoardCanvas, RepaintsComeFromTheBackBuffer) {
@@ -183,15 +110,6 @@ TEST(BoardCanvas, ShowInfoShowsAModalInformationBoxAndReturnsOnceItIsClosed) {
   EXPECT_EQ(box.buttonCount, 1);
   EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
-TEST(BoardCanvas, ANewGameShowsTheCatsDiscAndLeavesTheGapsGrey) {
-  BoardCanvas canvas{LoadCellPictures()};
-  testing::ScriptedClock clock;
-  GameController controller(clock);
-  controller.StartNewGame(canvas);
-  EXPECT_NE(canvas.ColorAt(284, 220), BackgroundGray);  // the centre of cell 61
-  EXPECT_EQ(canvas.ColorAt(44, 20), BackgroundGray);    // between cells 1 and 2
 }
 
 // Presses arrive the way the platform delivers them: to the canvas's window, which decides

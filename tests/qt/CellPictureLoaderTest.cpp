@@ -7,48 +7,40 @@
 #include <QTemporaryDir>
 #include <array>
 
+#include "QtText.h"
+#include "TestPictures.h"
 #include "morlune/BoardSurface.h"
 
 namespace morlune {
 namespace {
 
-constexpr std::array AllImages{EmptyCellImage, CatImage, CrossImage, FenceImage};
-
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
+constexpr std::size_t At(int x, int y) {
+  return testing::PixelIndex(x, y);
 }
-
-struct AssetFile {
-  CellImage image;
-  const char* file;
-};
 
 TEST(CellPictureLoader, EveryPictureIsEmbeddedAndDecodesAsTheFileItWasMadeFrom) {
   const CellPictureSet pictures = LoadCellPictures();
-  for (const AssetFile& asset : {AssetFile{EmptyCellImage, "empty.png"},
-                                 {CatImage, "cat.png"},
-                                 {CrossImage, "cross.png"},
-                                 {FenceImage, "fence.png"}}) {
-    SCOPED_TRACE(asset.file);
-    const CellPicture* embedded = pictures.Find(asset.image);
+  for (const CellImage image : AllCellImages) {
+    const QString file = ToQString(CellImageName(image)) + QStringLiteral(".png");
+    SCOPED_TRACE(file.toStdString());
+    const CellPicture* embedded = pictures.Find(image);
     ASSERT_NE(embedded, nullptr);
-    const auto original =
-        DecodeCellPicture(QStringLiteral(MORLUNE_ASSETS_DIR "/pictures/") + asset.file);
+    const auto original = DecodeCellPicture(QStringLiteral(MORLUNE_ASSETS_DIR "/pictures/") + file);
     ASSERT_TRUE(original.has_value());
     EXPECT_EQ(embedded->pixels, original->pixels);
   }
 }
 
-TEST(CellPictureLoader, CornersAreExactlyTheKeyGreyAndTheCentreIsNot) {
+TEST(CellPictureLoader, CornersAreExactlyBackgroundGrayAndTheCenterIsNot) {
   const CellPictureSet pictures = LoadCellPictures();
-  for (const CellImage image : AllImages) {
-    SCOPED_TRACE(static_cast<int>(image));
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(CellImageName(image));
     const CellPicture* picture = pictures.Find(image);
     ASSERT_NE(picture, nullptr);
     for (const auto& [x, y] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}}) {
-      EXPECT_EQ(ToBoardColour(picture->pixels[At(x, y)]), BackgroundGray) << x << "," << y;
+      EXPECT_EQ(ToBoardColor(picture->pixels[At(x, y)]), BackgroundGray) << x << "," << y;
     }
-    EXPECT_NE(ToBoardColour(picture->pixels[At(20, 20)]), BackgroundGray);
+    EXPECT_NE(ToBoardColor(picture->pixels[At(20, 20)]), BackgroundGray);
   }
 }
 
@@ -67,7 +59,7 @@ TEST(CellPictureLoader, AnEmptyDiscDrawnOverAnyGlyphLeavesNoTrace) {
   };
   for (const Glyph glyph :
        {Glyph{CatImage, true}, {CrossImage, true}, {FenceImage, false}, {FenceImage, true}}) {
-    SCOPED_TRACE(static_cast<int>(glyph.image));
+    SCOPED_TRACE(CellImageName(glyph.image));
     BoardSurface surface;
     surface.DrawPicture(empty, 61, true);
     ASSERT_NE(pictures.Find(glyph.image), nullptr);
@@ -83,12 +75,13 @@ TEST(CellPictureLoader, AnEmptyDiscDrawnOverAnyGlyphLeavesNoTrace) {
 
 TEST(CellPictureLoader, EveryPictureIsDifferent) {
   const CellPictureSet pictures = LoadCellPictures();
-  for (std::size_t a = 0; a < AllImages.size(); ++a) {
-    for (std::size_t b = a + 1; b < AllImages.size(); ++b) {
-      const CellPicture* first = pictures.Find(AllImages[a]);
-      const CellPicture* second = pictures.Find(AllImages[b]);
+  for (std::size_t a = 0; a < AllCellImages.size(); ++a) {
+    for (std::size_t b = a + 1; b < AllCellImages.size(); ++b) {
+      const CellPicture* first = pictures.Find(AllCellImages[a]);
+      const CellPicture* second = pictures.Find(AllCellImages[b]);
       ASSERT_TRUE(first != nullptr && second != nullptr);
-      EXPECT_NE(first->pixels, second->pixels) << a << " and " << b;
+      EXPECT_NE(first->pixels, second->pixels)
+          << CellImageName(AllCellImages[a]) << " and " << CellImageName(AllCellImages[b]);
     }
   }
 }
@@ -99,8 +92,8 @@ class DecodeCellPictureFiles : public ::testing::Test {
   QTemporaryDir folder_;
 };
 
-// A palette picture, as the cell pictures may be stored, keeps its colours exactly: the key
-// grey and its one-off neighbour stay what they are.
+// A palette picture, as the cell pictures may be stored, keeps its colors exactly:
+// BackgroundGray and its one-off neighbor stay what they are.
 TEST_F(DecodeCellPictureFiles, KeepsThePixelsOfAPalettePictureExactly) {
   QImage indexed(CellImageSize, CellImageSize, QImage::Format_Indexed8);
   indexed.setColorTable(

@@ -16,10 +16,10 @@
 #include "BoardCanvas.h"
 #include "QtText.h"
 #include "ScriptedClock.h"
-#include "WindowPlacement.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
+#include "morlune/WindowPlacement.h"
 
 namespace morlune {
 namespace {
@@ -27,17 +27,6 @@ namespace {
 // Walls well away from the cells the tests press.
 const std::vector<CellIndex> PresetWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
 constexpr CellIndex OpenRimCell = 111;  // the bottom row's first cell
-
-bool ShowTheSamePicture(BoardCanvas& canvas, CellIndex first, CellIndex second) {
-  const PixelPoint a = CellOrigin(first);
-  const PixelPoint b = CellOrigin(second);
-  for (int y = 0; y < CellImageSize; ++y) {
-    for (int x = 0; x < CellImageSize; ++x) {
-      if (canvas.ColorAt(a.x + x, a.y + y) != canvas.ColorAt(b.x + x, b.y + y)) return false;
-    }
-  }
-  return true;
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -52,7 +41,7 @@ class MainWindowTest : public ::testing::Test {
   QAction* StartGameAction() { return MenuBarActions().at(0)->menu()->actions().at(0); }
   QAction* AboutAction() { return MenuBarActions().at(1)->menu()->actions().at(0); }
 
-  // The centre of a cell's disc, in the window's own coordinates.
+  // The center of a cell's disc, in the window's own coordinates.
   QPoint WindowPointOf(CellIndex cell) {
     const PixelPoint origin = CellOrigin(cell);
     return window_.Canvas().mapTo(&window_, QPoint(origin.x + 20, origin.y + 20));
@@ -126,7 +115,7 @@ TEST_F(MainWindowTest, PlainEscClosesAtOnceAndEscWithAModifierDoesNothing) {
   EXPECT_FALSE(window_.isVisible());
 }
 
-TEST_F(MainWindowTest, TheFrameCanBeMinimisedButNotMaximisedOrResized) {
+TEST_F(MainWindowTest, TheFrameCanBeMinimizedButNotMaximizedOrResized) {
   const Qt::WindowFlags flags = window_.windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -142,11 +131,15 @@ TEST_F(MainWindowTest, TheCanvasFillsTheAreaBelowTheMenuBarExactly) {
   EXPECT_EQ(window_.size(), QSize(BoardWidth, menuBarHeight + BoardHeight));
 }
 
-TEST_F(MainWindowTest, StartsCentredForItsInitialSizeOnThePrimaryScreen) {
+TEST_F(MainWindowTest, StartsCenteredForItsInitialSizeOnThePrimaryScreen) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(window_.frameGeometry().topLeft(),
-            InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
+  const auto area = [](const QRect& rect) {
+    return ScreenRect{rect.x(), rect.y(), rect.width(), rect.height()};
+  };
+  const ScreenPoint expected =
+      InitialWindowPosition(area(screen->geometry()), area(screen->availableGeometry()));
+  EXPECT_EQ(window_.frameGeometry().topLeft(), QPoint(expected.x, expected.y));
 }
 
 TEST_F(MainWindowTest, ANewGameFromTheMenuDrawsTheBoard) {
@@ -155,8 +148,6 @@ TEST_F(MainWindowTest, ANewGameFromTheMenuDrawsTheBoard) {
   EXPECT_EQ(controller_.State(), GameState::Playing);
   EXPECT_NE(window_.Canvas().ColorAt(284, 220), BackgroundGray);
   EXPECT_EQ(window_.Canvas().ColorAt(44, 20), BackgroundGray);
-  for (const CellIndex wall : PresetWalls)
-    EXPECT_EQ(controller_.Cells()[wall], PresetWall);
 }
 
 TEST_F(MainWindowTest, APressThroughTheWindowPlacesAFenceAndMovesTheCat) {
@@ -166,22 +157,6 @@ TEST_F(MainWindowTest, APressThroughTheWindowPlacesAFenceAndMovesTheCat) {
   EXPECT_EQ(controller_.Cells()[OpenRimCell], PlayerWall);
   EXPECT_EQ(controller_.PlayerStepCount(), 1);
   EXPECT_NE(controller_.CatCell(), StartCell);
-}
-
-TEST_F(MainWindowTest, ASecondNewGameReplacesTheFirst) {
-  StartGameAction()->trigger();
-  QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    WindowPointOf(OpenRimCell));
-  ASSERT_EQ(controller_.PlayerStepCount(), 1);
-  EXPECT_FALSE(ShowTheSamePicture(window_.Canvas(), OpenRimCell, 100));
-
-  clock_.ScriptRolls({1, 2, 3, 4, 5, 6, 7, 8, 9});
-  StartGameAction()->trigger();
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-  EXPECT_EQ(controller_.Cells()[OpenRimCell], OpenCell);
-  // The fence is gone: its cell shows the same white disc as any other open cell.
-  EXPECT_TRUE(ShowTheSamePicture(window_.Canvas(), OpenRimCell, 100));
 }
 
 TEST_F(MainWindowTest, TheAboutBoxLeavesTheMainWindowUsable) {

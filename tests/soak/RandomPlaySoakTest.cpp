@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "BoardSketch.h"
 #include "PixelModelView.h"
 #include "ReferenceDistances.h"
 #include "morlune/BoardGeometry.h"
@@ -17,6 +18,7 @@
 namespace morlune {
 namespace {
 
+using testing::ImageOfCell;
 using testing::PixelModelView;
 using testing::ReferenceDistances;
 using testing::ShownImage;
@@ -35,7 +37,7 @@ int GamesToPlay() {
   return configured != nullptr ? std::atoi(configured) : 1000;
 }
 
-bool AreNeighbours(CellIndex from, CellIndex to) {
+bool AreNeighbors(CellIndex from, CellIndex to) {
   const NeighborSlots slots = NeighborsOf(from);
   return std::find(slots.begin(), slots.end(), to) != slots.end();
 }
@@ -153,7 +155,7 @@ class Soak {
     const CellIndex cat = game_.CatCell();
     ASSERT_TRUE(IsOnBoard(cat));
     ASSERT_EQ(board[cat], OpenCell) << "cat on a wall";
-    ASSERT_TRUE(cat == catBefore || AreNeighbours(catBefore, cat)) << catBefore << " -> " << cat;
+    ASSERT_TRUE(cat == catBefore || AreNeighbors(catBefore, cat)) << catBefore << " -> " << cat;
     ExpectShownBoardMatches();
     if (::testing::Test::HasFatalFailure()) return;
     CheckEnding(cat);
@@ -180,11 +182,8 @@ class Soak {
   void ExpectShownBoardMatches() {
     const Board& board = game_.Cells();
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const CellImage expected = cell == game_.CatCell()     ? CatImage
-                                 : board[cell] == PresetWall ? CrossImage
-                                 : board[cell] == PlayerWall ? FenceImage
-                                                             : EmptyCellImage;
-      ASSERT_EQ(ShownImage(view_.Surface(), cell), expected) << "cell " << cell;
+      ASSERT_EQ(ShownImage(view_.Surface(), cell), ImageOfCell(board, game_.CatCell(), cell))
+          << "cell " << cell;
     }
   }
 

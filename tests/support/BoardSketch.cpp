@@ -46,4 +46,11 @@ Board WalledBoard(const std::vector<CellIndex>& walls) {
   return board;
 }
 
+CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell) {
+  if (cell == cat) return CatImage;
+  if (board[cell] == PresetWall) return CrossImage;
+  if (board[cell] == PlayerWall) return FenceImage;
+  return EmptyCellImage;
+}
+
 }  // namespace morlune::testing

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morlune/BoardGeometry.h"
 #include "morlune/CoreTypes.h"
 
 namespace morlune::testing {
@@ -23,5 +24,15 @@ SketchedBoard ParseBoard(const std::vector<std::string_view>& rows);
 
 // A board with walls on the given cells and nothing else.
 Board WalledBoard(const std::vector<CellIndex>& walls);
+
+// The picture a cell of this position shows: the cat on its cell, a cross on a preset wall,
+// a fence on the player's, an empty disc on any other.
+CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell);
+
+// The center of a cell's disc, in board pixels.
+constexpr PixelPoint CenterOf(CellIndex cell) {
+  const PixelPoint origin = CellOrigin(cell);
+  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
+}
 
 }  // namespace morlune::testing

@@ -1,27 +1,24 @@
 #include "PixelModelView.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
+
+#include "TestPictures.h"
 
 namespace morlune::testing {
 namespace {
 
 constexpr SurfacePixel White = 0xFFFFFFFF;
-constexpr SurfacePixel Gray = 0xFF808080;
+constexpr SurfacePixel Gray = ToSurfacePixel(BackgroundGray);
 
-// The glyphs differ only in the marker's colour; what matters for the rules is that the disc
-// is not grey and the corners are.
-constexpr SurfacePixel MarkerColour(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return White;
-    case CatImage:
-      return 0xFF000000;
-    case CrossImage:
-      return 0xFF101010;
-    case FenceImage:
-      return 0xFF202020;
-  }
-  return White;
+// The glyphs differ only in the marker's color; what matters for the rules is that the disc
+// is not gray and the corners are.
+constexpr std::array<SurfacePixel, CellImageCount> MarkerColors{White, 0xFF000000, 0xFF101010,
+                                                                0xFF202020};
+
+constexpr SurfacePixel MarkerColor(CellImage image) {
+  return MarkerColors[CellImageSlot(image)];
 }
 
 CellPicture MakePicture(CellImage image) {
@@ -32,8 +29,7 @@ CellPicture MakePicture(CellImage image) {
       const double dy = y + 0.5 - CellImageSize / 2.0;
       const bool onDisc = dx * dx + dy * dy <= (CellImageSize / 2.0) * (CellImageSize / 2.0);
       const bool marker = x >= 14 && x < 26 && y >= 14 && y < 26;
-      picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)] =
-          !onDisc ? Gray : (marker ? MarkerColour(image) : White);
+      picture.pixels[PixelIndex(x, y)] = !onDisc ? Gray : (marker ? MarkerColor(image) : White);
     }
   }
   return picture;
@@ -44,13 +40,8 @@ CellPicture MakePicture(CellImage image) {
 PixelModelView::PixelModelView() : SurfaceView(Pictures()) {}
 
 const CellPictureSet& PixelModelView::Pictures() {
-  static const CellPictureSet pictures = [] {
-    CellPictureSet set;
-    for (CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-      set.Set(image, MakePicture(image));
-    }
-    return set;
-  }();
+  static const CellPictureSet pictures =
+      DecodeCellPictures([](CellImage image) { return std::optional(MakePicture(image)); });
   return pictures;
 }
 
@@ -81,10 +72,10 @@ std::vector<Message> PixelModelView::Messages() const {
 
 CellImage ShownImage(const BoardSurface& surface, CellIndex cell) {
   const PixelPoint origin = CellOrigin(cell);
-  const Colour marker = surface.ColorAt(origin.x + PixelModelView::MarkerOffset,
-                                        origin.y + PixelModelView::MarkerOffset);
-  for (CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (ToSurfacePixel(marker) == MarkerColour(image)) return image;
+  const Color marker = surface.ColorAt(origin.x + PixelModelView::MarkerOffset,
+                                       origin.y + PixelModelView::MarkerOffset);
+  for (const CellImage image : AllCellImages) {
+    if (ToSurfacePixel(marker) == MarkerColor(image)) return image;
   }
   throw std::logic_error("cell " + std::to_string(cell) + " shows no picture");
 }

@@ -1,5 +1,5 @@
 // A BoardView for tests that keeps real pixels: the board's own surface, drawn with
-// stand-in pictures whose discs are non-grey and whose corners are exactly BackgroundGray,
+// stand-in pictures whose discs are non-gray and whose corners are exactly BackgroundGray,
 // so presses on gaps, margins and corners are refused for the same reason as on screen.
 #pragma once
 
@@ -29,7 +29,6 @@ struct ViewCall {
   enum class Kind { Draw, Info } kind;
   DrawCall draw{};
   Message message{};
-  friend bool operator==(const ViewCall&, const ViewCall&) = default;
 };
 
 // The shared surface view with a log of every call the controller made.

@@ -21,10 +21,6 @@ std::uint32_t ScriptedClock::NowMilliseconds() {
   return last_;
 }
 
-void ScriptedClock::Append(const std::vector<std::uint32_t>& readings) {
-  readings_.insert(readings_.end(), readings.begin(), readings.end());
-}
-
 void ScriptedClock::ScriptRolls(const std::vector<CellIndex>& cells) {
   std::uint32_t seed = 1000;
   for (const CellIndex cell : cells) {

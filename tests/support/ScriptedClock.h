@@ -17,7 +17,6 @@ class ScriptedClock final : public MillisecondClock {
   // clock would within one millisecond.
   std::uint32_t NowMilliseconds() override;
 
-  void Append(const std::vector<std::uint32_t>& readings);
   // Readings that make the next rolls come up as these cells, in order. Follows the seed
   // offset from roll to roll, so it must see every roll the dice make.
   void ScriptRolls(const std::vector<CellIndex>& cells);

@@ -2,21 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "TestPictures.h"
+
 namespace morlune {
 namespace {
 
-constexpr SurfacePixel Rgb(int red, int green, int blue) {
-  return 0xFF000000u | static_cast<SurfacePixel>(red << 16 | green << 8 | blue);
-}
+using testing::Filled;
+using testing::Rgb;
 
-CellPicture Filled(SurfacePixel pixel) {
-  CellPicture picture;
-  picture.pixels.fill(pixel);
-  return picture;
-}
-
-std::size_t At(int x, int y) {
-  return static_cast<std::size_t>(y * CellImageSize + x);
+constexpr std::size_t At(int x, int y) {
+  return testing::PixelIndex(x, y);
 }
 
 TEST(BoardSurface, StartsAllBackgroundGrayAndReadsUnreadableOffTheSurface) {
@@ -26,11 +21,11 @@ TEST(BoardSurface, StartsAllBackgroundGrayAndReadsUnreadableOffTheSurface) {
       ASSERT_EQ(surface.ColorAt(x, y), BackgroundGray);
   }
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {544, 0}, {0, 440}, {544, 440}}) {
-    EXPECT_EQ(surface.ColorAt(x, y), UnreadableColour) << x << "," << y;
+    EXPECT_EQ(surface.ColorAt(x, y), UnreadableColor) << x << "," << y;
   }
 }
 
-TEST(BoardSurface, ReadsColoursBackAsBlueGreenRed) {
+TEST(BoardSurface, ReadsColorsBackAsBlueGreenRed) {
   BoardSurface surface;
   const CellPicture picture = Filled(Rgb(0x12, 0x34, 0x56));
   surface.DrawPicture(&picture, 1, false);
@@ -38,8 +33,8 @@ TEST(BoardSurface, ReadsColoursBackAsBlueGreenRed) {
   EXPECT_EQ(surface.Pixels()[0], 0xFF123456u);
 }
 
-// Only exactly 128,128,128 is transparent; its neighbours in every channel are drawn.
-TEST(BoardSurface, KeyedDrawingSkipsExactlyTheKeyColour) {
+// Only exactly 128,128,128 is transparent; its neighbors in every channel are drawn.
+TEST(BoardSurface, KeyedDrawingSkipsExactlyBackgroundGray) {
   BoardSurface surface;
   const CellPicture black = Filled(Rgb(0, 0, 0));
   surface.DrawPicture(&black, 61, false);
@@ -47,7 +42,7 @@ TEST(BoardSurface, KeyedDrawingSkipsExactlyTheKeyColour) {
   picture.pixels[At(1, 0)] = Rgb(129, 128, 128);
   picture.pixels[At(2, 0)] = Rgb(128, 127, 128);
   picture.pixels[At(3, 0)] = Rgb(128, 128, 129);
-  picture.pixels[At(4, 0)] = 0x00808080;  // the key whatever the unused top byte holds
+  picture.pixels[At(4, 0)] = 0x00808080;  // BackgroundGray whatever the unused top byte holds
   picture.pixels[At(39, 39)] = Rgb(255, 255, 255);
 
   const PixelRect changed = surface.DrawPicture(&picture, 61, true);

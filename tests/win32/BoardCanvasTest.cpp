@@ -1,5 +1,5 @@
-// The board canvas inside the real window: what it draws into its back buffer, what the
-// window then shows, which presses reach the game, and the messages that end a game.
+// The board canvas inside the real window: what the window shows of the back buffer, which
+// window messages are presses and reach the game with their board pixel, and the message box.
 #include "BoardCanvas.h"
 
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "CellPictureDecoder.h"
 #include "GameWindowFixture.h"
 #include "ModalBoxWatcher.h"
+#include "TestPictures.h"
 #include "WideText.h"
 #include "WindowPixels.h"
 #include "morlune/GameTexts.h"
@@ -21,10 +23,8 @@
 namespace morlune::testing {
 namespace {
 
-constexpr Colour White = 0x00FFFFFF;
-constexpr Colour Black = 0x00000000;
-// Every one of cell 61's six neighbours, and three more far away.
-const std::vector<CellIndex> WallsAroundTheCat{50, 51, 60, 62, 72, 73, 1, 11, 121};
+constexpr Color White = 0x00FFFFFF;
+constexpr Color Black = 0x00000000;
 
 class BoardCanvasTest : public GameWindowFixture {
  protected:
@@ -32,23 +32,22 @@ class BoardCanvasTest : public GameWindowFixture {
     if (!pictures_) pictures_ = LoadCellPictures(GetModuleHandleW(nullptr));
     const CellPicture* picture = pictures_->Find(image);
     if (picture == nullptr) {
-      ADD_FAILURE() << "picture " << static_cast<int>(image) << " did not decode";
+      ADD_FAILURE() << "picture " << CellImageName(image) << " did not decode";
       static const CellPicture blank{};
       return blank;
     }
     return *picture;
   }
 
-  // Whether the cell shows the picture: drawn keyed, its grey corners show the background,
-  // which is the same grey, so either way every pixel matches.
+  // Whether the cell shows the picture: drawn keyed, its gray corners show the background,
+  // which is the same gray, so either way every pixel matches.
   bool CellShows(CellIndex cell, CellImage image) {
     const PixelPoint origin = CellOrigin(cell);
     const CellPicture& picture = Picture(image);
     for (int y = 0; y < CellImageSize; ++y) {
       for (int x = 0; x < CellImageSize; ++x) {
-        const SurfacePixel expected =
-            picture.pixels[static_cast<std::size_t>(y * CellImageSize + x)];
-        if (Canvas().ColorAt(origin.x + x, origin.y + y) != ToBoardColour(expected)) return false;
+        const SurfacePixel expected = picture.pixels[PixelIndex(x, y)];
+        if (Canvas().ColorAt(origin.x + x, origin.y + y) != ToBoardColor(expected)) return false;
       }
     }
     return true;
@@ -65,7 +64,7 @@ class BoardCanvasTest : public GameWindowFixture {
       int differing = 0;
       for (int y = 0; y < BoardHeight; ++y) {
         for (int x = 0; x < BoardWidth; ++x) {
-          if (ToBoardColour(image->At(x, y)) != Canvas().ColorAt(x, y) && differing++ < 5) {
+          if (ToBoardColor(image->At(x, y)) != Canvas().ColorAt(x, y) && differing++ < 5) {
             ADD_FAILURE() << (image == &screen    ? "window DC"
                               : image == &printed ? "PrintWindow"
                                                   : "screen")
@@ -80,21 +79,16 @@ class BoardCanvasTest : public GameWindowFixture {
   std::optional<CellPictureSet> pictures_;
 };
 
-TEST_F(BoardCanvasTest, BeforeTheFirstGameTheWholeBoardIsGreyOnScreenAndInTheBuffer) {
+TEST_F(BoardCanvasTest, BeforeTheFirstGameTheWholeBoardIsGrayOnScreenAndInTheBuffer) {
   for (int y = 0; y < BoardHeight; y += 7) {
     for (int x = 0; x < BoardWidth; x += 7) {
       ASSERT_EQ(Canvas().ColorAt(x, y), BackgroundGray) << x << ", " << y;
     }
   }
-  EXPECT_EQ(Canvas().ColorAt(-1, 0), UnreadableColour);
-  EXPECT_EQ(Canvas().ColorAt(BoardWidth, BoardHeight - 1), UnreadableColour);
   ExpectWindowShowsTheBackBuffer();
-  // A press before any game changes nothing.
-  PressCell(StartCell);
-  EXPECT_EQ(Canvas().ColorAt(284, 220), BackgroundGray);
 }
 
-TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGreyField) {
+TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGrayField) {
   StartGameWithWalls(DistantWalls);
   EXPECT_NE(Canvas().ColorAt(284, 220), BackgroundGray);
   EXPECT_EQ(Canvas().ColorAt(44, 20), BackgroundGray);
@@ -107,9 +101,9 @@ TEST_F(BoardCanvasTest, ANewGameDrawsDiscsCatAndCrossesOnTheGreyField) {
             : EmptyCellImage;
     EXPECT_TRUE(CellShows(cell, expected)) << "cell " << cell;
   }
-  const PixelPoint cross = CentreOf(DistantWalls.front());
+  const PixelPoint cross = CenterOf(DistantWalls.front());
   EXPECT_EQ(Canvas().ColorAt(cross.x, cross.y), Black);
-  const PixelPoint open = CentreOf(2);
+  const PixelPoint open = CenterOf(2);
   EXPECT_EQ(Canvas().ColorAt(open.x, open.y), White);
   ExpectWindowShowsTheBackBuffer();
 }
@@ -127,33 +121,9 @@ TEST_F(BoardCanvasTest, APressPlacesAWholeFenceAndTheCatStepsOn) {
   ExpectWindowShowsTheBackBuffer();
 }
 
-TEST_F(BoardCanvasTest, PressesOffAnOpenDiscAreRefused) {
-  StartGameWithWalls(DistantWalls);
-  const PixelPoint cat = CentreOf(StartCell);
-  const PixelPoint cross = CentreOf(DistantWalls.front());
-  const PixelPoint refused[] = {
-      {44, 20},              // the gap between cells 1 and 2
-      {0, 0},                // a disc's grey corner
-      {4, 60},               // beside the shifted row 1
-      {cat.x, cat.y},        // the cat
-      {cross.x, cross.y},    // a cross
-      {BoardWidth + 5, 10},  // right of the board
-  };
-  for (const PixelPoint point : refused) {
-    PressAt(point.x, point.y);
-    EXPECT_EQ(controller_.PlayerStepCount(), 0) << point.x << ", " << point.y;
-    EXPECT_EQ(controller_.CatCell(), StartCell);
-  }
-  // Right presses and moves are nothing to the game.
-  const PixelPoint open = CentreOf(111);
-  SendMessageW(CanvasWindow(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(open.x, open.y));
-  SendMessageW(CanvasWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(open.x, open.y));
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
-}
-
 TEST_F(BoardCanvasTest, ADoubleClickPlacesOneFence) {
   StartGameWithWalls(DistantWalls);
-  const PixelPoint open = CentreOf(111);
+  const PixelPoint open = CenterOf(111);
   const LPARAM at = MAKELPARAM(open.x, open.y);
   // The order the system posts a double-click in, to a class with CS_DBLCLKS.
   PostMessageW(CanvasWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -188,83 +158,82 @@ void WaitForInput(int milliseconds) {
   }
 }
 
-TEST(BoardCanvasInputTest, TheSecondPressOfARealDoubleClickIsNotReported) {
-  HWND parent =
-      CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 60, 60, BoardWidth,
-                      BoardHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  ASSERT_NE(parent, nullptr);
-  std::vector<PixelPoint> reported;
-  {
-    BoardCanvas canvas(parent, CellPictureSet{}, [&](int x, int y) { reported.push_back({x, y}); });
-    SetForegroundWindow(parent);
-    WaitForInput(100);
-    // Two presses on one spot at once: a double-click under any settings.
-    ClickAt(canvas.Handle(), 100, 30, 2);
-    WaitForInput(400);
-    const std::size_t fromDoubleClick = reported.size();
-    // Past the double-click time, a press is a plain press again.
-    WaitForInput(static_cast<int>(GetDoubleClickTime()) + 100);
-    ClickAt(canvas.Handle(), 300, 200, 1);
-    WaitForInput(400);
-    EXPECT_EQ(fromDoubleClick, 1u);
-    ASSERT_EQ(reported.size(), 2u);
-    EXPECT_EQ(reported[0], (PixelPoint{100, 30}));
-    EXPECT_EQ(reported[1], (PixelPoint{300, 200}));
-    // The canvas never takes the keyboard: Esc must still reach the main window.
-    EXPECT_NE(GetFocus(), canvas.Handle());
+// A canvas on its own in a topmost frame, whose press handler writes down what it is given.
+class LoneCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parent_ =
+        CreateWindowExW(WS_EX_TOPMOST, L"Static", L"", WS_POPUP | WS_VISIBLE, 60, 60, BoardWidth,
+                        BoardHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(parent_, nullptr);
+    canvas_ = std::make_unique<BoardCanvas>(parent_, CellPictureSet{}, [this](int x, int y) {
+      reported_.push_back({x, y});
+    });
   }
-  DestroyWindow(parent);
+
+  void TearDown() override {
+    canvas_.reset();
+    if (parent_ != nullptr) DestroyWindow(parent_);
+  }
+
+  HWND parent_ = nullptr;
+  std::unique_ptr<BoardCanvas> canvas_;
+  std::vector<PixelPoint> reported_;
+};
+
+// Whatever modifier keys and other buttons are held, a left press is a press at its pixel;
+// nothing else the mouse does is.
+TEST_F(LoneCanvasTest, OnlyLeftPressesAreReportedAndAtTheirBoardPixel) {
+  const HWND canvas = canvas_->Handle();
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(284, 220));
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL | MK_SHIFT | MK_RBUTTON,
+               MAKELPARAM(0, BoardHeight - 1));
+  SendMessageW(canvas, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(BoardWidth - 1, 0));
+  for (const UINT other : {WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK,
+                           WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MOUSEMOVE}) {
+    SendMessageW(canvas, other, 0, MAKELPARAM(100, 60));
+  }
+  const std::vector<PixelPoint> expected{{284, 220}, {0, BoardHeight - 1}, {BoardWidth - 1, 0}};
+  EXPECT_EQ(reported_, expected);
 }
 
-TEST_F(BoardCanvasTest, TheEscapeMessageComesAfterTheCatIsDrawnOnTheRim) {
-  StartGameWithWalls({1, 2, 3, 4, 5, 6, 7, 8, 9});
-  bool catOnRimWhenShown = false;
-  bool mainWindowDisabled = false;
-  ModalBoxWatcher watcher(Main(), [&](const SeenBox& box) {
-    catOnRimWhenShown =
-        IsRimCell(controller_.CatCell()) && CellShows(controller_.CatCell(), CatImage);
-    mainWindowDisabled = !box.watchedWindowEnabled;
-  });
-  // Fences from the top down, behind the crosses, while the cat runs for another edge.
-  for (CellIndex cell = 1; cell <= CellCount && controller_.State() == GameState::Playing; ++cell) {
-    if (controller_.Cells()[cell] == OpenCell && cell != controller_.CatCell()) PressCell(cell);
-  }
-  ASSERT_EQ(controller_.State(), GameState::Over);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  const SeenBox& box = watcher.Seen().front();
-  EXPECT_EQ(box.caption, ToWide(GameOverCaption));
-  EXPECT_EQ(box.text, ToWide(CatEscapedText));
-  EXPECT_TRUE(box.showsInformationIcon);
-  EXPECT_EQ(box.buttonCount, 1);
-  EXPECT_TRUE(box.hasOkButton);
-  EXPECT_TRUE(catOnRimWhenShown);
-  EXPECT_TRUE(mainWindowDisabled) << "the message must be modal for the whole program";
-  EXPECT_TRUE(IsWindowEnabled(Main()));
+TEST_F(LoneCanvasTest, TheSecondPressOfARealDoubleClickIsNotReported) {
+  SetForegroundWindow(parent_);
+  WaitForInput(100);
+  // Two presses on one spot at once: a double-click under any settings.
+  ClickAt(canvas_->Handle(), 100, 30, 2);
+  WaitForInput(400);
+  const std::size_t fromDoubleClick = reported_.size();
+  // Past the double-click time, a press is a plain press again.
+  WaitForInput(static_cast<int>(GetDoubleClickTime()) + 100);
+  ClickAt(canvas_->Handle(), 300, 200, 1);
+  WaitForInput(400);
+  EXPECT_EQ(fromDoubleClick, 1u);
+  ASSERT_EQ(reported_.size(), 2u);
+  EXPECT_EQ(reported_[0], (PixelPoint{100, 30}));
+  EXPECT_EQ(reported_[1], (PixelPoint{300, 200}));
+  // The canvas never takes the keyboard: Esc must still reach the main window.
+  EXPECT_NE(GetFocus(), canvas_->Handle());
 }
 
-TEST_F(BoardCanvasTest, TheSurroundedMessageCountsOnlyThePlayersFences) {
-  StartGameWithWalls(WallsAroundTheCat);
+// No owner and task-modal: every window of the program is disabled while the box is open,
+// so no press or command can slip in, and all are usable again once it is closed.
+TEST_F(BoardCanvasTest, ShowInfoShowsATaskModalInformationBoxAndReturnsOnceItIsClosed) {
   ModalBoxWatcher watcher(Main());
-  PressCell(111);
+  Canvas().ShowInfo(CatSurroundedText(12), GameOverCaption);
   ASSERT_EQ(watcher.Seen().size(), 1u);
   const SeenBox& box = watcher.Seen().front();
   EXPECT_EQ(box.caption, L"游戏结束");
-  EXPECT_EQ(box.text, L"猫被围住了！一共用了1步。");
+  EXPECT_EQ(box.text, L"猫被围住了！一共用了12步。");
   EXPECT_TRUE(box.showsInformationIcon);
   EXPECT_EQ(box.buttonCount, 1);
-  EXPECT_FALSE(box.watchedWindowEnabled);
-  EXPECT_EQ(controller_.State(), GameState::Over);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-
-  // The game is over: further presses neither draw nor speak.
-  PressCell(112);
-  EXPECT_EQ(controller_.PlayerStepCount(), 1);
-  EXPECT_TRUE(CellShows(112, EmptyCellImage));
-  EXPECT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_TRUE(box.hasOkButton);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_FALSE(box.watchedWindowEnabled) << "the message must be modal for the whole program";
   EXPECT_TRUE(IsWindowEnabled(Main()));
 }
 
-TEST_F(BoardCanvasTest, MinimisingCoveringAndRestoringLeavesTheBoardAsItWas) {
+TEST_F(BoardCanvasTest, MinimizingCoveringAndRestoringLeavesTheBoardAsItWas) {
   StartGameWithWalls(DistantWalls);
   PressCell(111);
   ShowWindow(Main(), SW_MINIMIZE);

@@ -8,14 +8,20 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
+
+#include "TestPictures.h"
 
 namespace morlune::testing {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-constexpr SurfacePixel KeyGrey = 0xFF808080u;
+constexpr SurfacePixel BackgroundGrayPixel = ToSurfacePixel(BackgroundGray);
 
 // A PNG made here with the system's encoder, from pixels the test chooses.
 std::vector<std::byte> EncodePng(int width, int height, const std::vector<SurfacePixel>& pixels) {
@@ -52,21 +58,19 @@ std::vector<std::byte> EncodePng(int width, int height, const std::vector<Surfac
   return encoded;
 }
 
-TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyTheKeyGrey) {
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    SCOPED_TRACE(static_cast<int>(image));
+TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyBackgroundGray) {
+  for (const CellImage image : AllCellImages) {
+    SCOPED_TRACE(CellImageName(image));
     const auto bytes = EmbeddedPictureBytes(GetModuleHandleW(nullptr), image);
     ASSERT_FALSE(bytes.empty());
     const auto picture = DecodeCellPicture(bytes);
     ASSERT_TRUE(picture.has_value());
-    const auto at = [&](int x, int y) {
-      return picture->pixels[static_cast<std::size_t>(y * CellImageSize + x)];
-    };
+    const auto at = [&](int x, int y) { return picture->pixels[PixelIndex(x, y)]; };
     for (const int corner : {0, CellImageSize - 1}) {
-      EXPECT_EQ(at(corner, 0), KeyGrey);
-      EXPECT_EQ(at(corner, CellImageSize - 1), KeyGrey);
+      EXPECT_EQ(at(corner, 0), BackgroundGrayPixel);
+      EXPECT_EQ(at(corner, CellImageSize - 1), BackgroundGrayPixel);
     }
-    EXPECT_NE(at(20, 20), KeyGrey);
+    EXPECT_NE(at(20, 20), BackgroundGrayPixel);
     // The disc's top edge is white in every picture but the cat's, whose ears touch it.
     if (image != CatImage) {
       EXPECT_EQ(at(20, 1), 0xFFFFFFFFu);
@@ -77,10 +81,37 @@ TEST(CellPictureDecoderTest, EveryBuiltInPictureIsAWhiteDiscOnExactlyTheKeyGrey)
   EXPECT_EQ(LoadCellPictures(GetModuleHandleW(nullptr)).Find(FenceImage) != nullptr, true);
 }
 
-TEST(CellPictureDecoderTest, ColoursComeThroughExactlyAsStored) {
-  // Greys one step either side of the key must stay apart from it.
-  const SurfacePixel samples[] = {KeyGrey,     0xFF818080u, 0xFF807F80u,
-                                  0xFF000000u, 0xFFFFFFFFu, 0xFF123456u};
+std::vector<std::byte> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  std::vector<std::byte> result(bytes.size());
+  std::transform(bytes.begin(), bytes.end(), result.begin(),
+                 [](char byte) { return static_cast<std::byte>(byte); });
+  return result;
+}
+
+// Each picture is built in from the file of its own name: the game draws the cat where it
+// means the cat.
+TEST(CellPictureDecoderTest, EachBuiltInPictureIsTheCommittedFileOfItsName) {
+  for (const CellImage image : AllCellImages) {
+    const std::string path =
+        MORLUNE_ASSETS_DIR "/pictures/" + std::string(CellImageName(image)) + ".png";
+    SCOPED_TRACE(path);
+    const std::vector<std::byte> committed = ReadFile(path);
+    ASSERT_FALSE(committed.empty());
+    const auto fromFile = DecodeCellPicture(committed);
+    const auto builtIn = DecodeCellPicture(EmbeddedPictureBytes(GetModuleHandleW(nullptr), image));
+    ASSERT_TRUE(fromFile.has_value());
+    ASSERT_TRUE(builtIn.has_value());
+    EXPECT_EQ(builtIn->pixels, fromFile->pixels);
+  }
+}
+
+TEST(CellPictureDecoderTest, ColorsComeThroughExactlyAsStored) {
+  // Grays one step either side of BackgroundGray must stay apart from it.
+  const SurfacePixel samples[] = {BackgroundGrayPixel, 0xFF818080u, 0xFF807F80u,
+                                  0xFF000000u,         0xFFFFFFFFu, 0xFF123456u};
   std::vector<SurfacePixel> pixels(static_cast<std::size_t>(CellImageSize * CellImageSize));
   for (std::size_t index = 0; index < pixels.size(); ++index) {
     pixels[index] = samples[index % std::size(samples)];

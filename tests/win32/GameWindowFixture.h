@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BoardSketch.h"
 #include "MainMenu.h"
 #include "MainWindow.h"
 #include "ScriptedClock.h"
@@ -18,14 +19,8 @@
 
 namespace morlune::testing {
 
-// Walls well away from the centre and from the cells the tests press.
+// Walls well away from the center and from the cells the tests press.
 inline const std::vector<CellIndex> DistantWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
-
-// The centre of a cell's disc in board pixels.
-inline PixelPoint CentreOf(CellIndex cell) {
-  const PixelPoint origin = CellOrigin(cell);
-  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
-}
 
 class GameWindowFixture : public ::testing::Test {
  protected:
@@ -61,8 +56,8 @@ class GameWindowFixture : public ::testing::Test {
     SendMessageW(CanvasWindow(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
   }
   void PressCell(CellIndex cell) {
-    const PixelPoint centre = CentreOf(cell);
-    PressAt(centre.x, centre.y);
+    const PixelPoint center = CenterOf(cell);
+    PressAt(center.x, center.y);
   }
 
   ScriptedClock clock_;

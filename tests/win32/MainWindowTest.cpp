@@ -13,7 +13,7 @@
 #include "MainMenu.h"
 #include "ModalBoxWatcher.h"
 #include "WideText.h"
-#include "WindowPlacement.h"
+#include "WindowFrame.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune::testing {
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, TheClientAreaIsExactlyTheBoardAndTheCanvasFillsIt) {
   EXPECT_EQ(GetParent(CanvasWindow()), Main());
 }
 
-TEST_F(MainWindowTest, HasAFixedFrameThatMinimisesButNeitherMaximisesNorResizes) {
+TEST_F(MainWindowTest, HasAFixedFrameThatMinimizesButNeitherMaximizesNorResizes) {
   const LONG style = GetWindowLongW(Main(), GWL_STYLE);
   EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
   EXPECT_NE(style & WS_SYSMENU, 0);
@@ -109,10 +109,10 @@ TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
   }
 }
 
-TEST_F(MainWindowTest, StaysWhereCentringForTheInitialSizePutIt) {
+TEST_F(MainWindowTest, StaysWhereCenteringForTheInitialSizePutIt) {
   RECT outer{};
   GetWindowRect(Main(), &outer);
-  const POINT expected = InitialWindowPositionOnPrimaryScreen();
+  const ScreenPoint expected = InitialWindowPositionOnPrimaryScreen();
   EXPECT_EQ(outer.left, expected.x);
   EXPECT_EQ(outer.top, expected.y);
 }
@@ -185,21 +185,6 @@ TEST_F(MainWindowTest, PlainEscClosesAtOnceAndEscWithAModifierDoesNothing) {
   MSG quit;
   EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
       << "closing the window must end the event loop";
-}
-
-TEST_F(MainWindowTest, StartingTwiceReplacesTheFirstGame) {
-  StartGameWithWalls(DistantWalls);
-  PressCell(1);
-  ASSERT_EQ(controller_.PlayerStepCount(), 1);
-  const std::vector<CellIndex> otherWalls{2, 4, 6, 8, 10, 112, 114, 116, 118};
-  StartGameWithWalls(otherWalls);
-  EXPECT_EQ(controller_.PlayerStepCount(), 0);
-  EXPECT_EQ(controller_.CatCell(), StartCell);
-  for (const CellIndex wall : otherWalls)
-    EXPECT_EQ(controller_.Cells()[wall], PresetWall);
-  // The first game's fence is covered by a white disc again.
-  const PixelPoint fenceCentre = CentreOf(1);
-  EXPECT_EQ(Canvas().ColorAt(fenceCentre.x, fenceCentre.y), 0x00FFFFFFu);
 }
 
 TEST_F(MainWindowTest, TheAboutBoxIsTheShellsOwnWithoutAnOwnerAndLeavesTheWindowUsable) {

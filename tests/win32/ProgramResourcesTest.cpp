@@ -18,7 +18,7 @@ namespace {
 struct IconDirectoryEntry {
   BYTE width;
   BYTE height;
-  BYTE colourCount;
+  BYTE colorCount;
   BYTE reserved;
   WORD planes;
   WORD bitCount;
@@ -54,7 +54,7 @@ class ProgramResourcesTest : public ::testing::Test {
   HMODULE program_ = nullptr;
 };
 
-TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColoursAndWithAlpha) {
+TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColorsAndWithAlpha) {
   const auto* directory = static_cast<const IconDirectory*>(
       Resource(MAKEINTRESOURCEW(MORLUNE_PROGRAM_ICON), RT_GROUP_ICON));
   ASSERT_NE(directory, nullptr);
@@ -66,16 +66,16 @@ TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColoursAndWit
     EXPECT_NE(Resource(MAKEINTRESOURCEW(entry.id), RT_ICON), nullptr);
   }
   for (const int size : {16, 32}) {
-    EXPECT_TRUE(forms.count({size, 8})) << size << " pixels, 256 colours";
+    EXPECT_TRUE(forms.count({size, 8})) << size << " pixels, 256 colors";
     EXPECT_TRUE(forms.count({size, 32})) << size << " pixels, 32-bit";
   }
 }
 
 TEST_F(ProgramResourcesTest, CarriesTheFourPicturesAndTheyDecode) {
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
+  for (const CellImage image : AllCellImages) {
     const auto bytes = EmbeddedPictureBytes(program_, image);
-    ASSERT_FALSE(bytes.empty()) << static_cast<int>(image);
-    EXPECT_TRUE(DecodeCellPicture(bytes).has_value()) << static_cast<int>(image);
+    ASSERT_FALSE(bytes.empty()) << CellImageName(image);
+    EXPECT_TRUE(DecodeCellPicture(bytes).has_value()) << CellImageName(image);
   }
 }
 

@@ -59,13 +59,13 @@ TEST(ProgramRunTest, StartsWithTheBoardSizedWindowPlaysAndEndsWithZeroOnEsc) {
 
     HWND canvas = GetWindow(found.window, GW_CHILD);
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(ToBoardColour(CaptureFromScreen(canvas).At(284, 220)), BackgroundGray);
+    EXPECT_EQ(ToBoardColor(CaptureFromScreen(canvas).At(284, 220)), BackgroundGray);
     // A sent command returns once the other program has drawn the new game.
     SendMessageW(found.window, WM_COMMAND, MAKEWPARAM(StartGameCommand, 0), 0);
     const WindowImage board = CaptureFromScreen(canvas);
     ASSERT_EQ(board.width, BoardWidth);
-    EXPECT_NE(ToBoardColour(board.At(284, 220)), BackgroundGray);
-    EXPECT_EQ(ToBoardColour(board.At(44, 20)), BackgroundGray);
+    EXPECT_NE(ToBoardColor(board.At(284, 220)), BackgroundGray);
+    EXPECT_EQ(ToBoardColor(board.At(44, 20)), BackgroundGray);
 
     PostMessageW(found.window, WM_KEYDOWN, VK_ESCAPE, 0);
   }

@@ -1,10 +1,17 @@
 // The board as the player sees it: a fixed 544 by 440 widget that draws the cell pictures
 // into its own back buffer, presents that buffer, shows the game's messages and reports
 // left presses. It knows nothing of the game; whoever listens to BoardPressed does.
+// On a scaled desktop it shows the board drawn at the screen's resolution from the larger
+// pictures, while presses and the game's reading of pixels stay on the board's own pixels.
 #pragma once
 
+#include <QPointF>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
@@ -17,6 +24,9 @@ class BoardCanvas final : public QWidget, public SurfaceView {
 
  public:
   explicit BoardCanvas(CellPictureSet pictures, QWidget* parent = nullptr);
+  // With the larger pictures too, for scaled screens.
+  BoardCanvas(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
+              QWidget* parent = nullptr);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
@@ -26,9 +36,22 @@ class BoardCanvas final : public QWidget, public SurfaceView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void SurfaceChanged(const PixelRect& changed) override;
+
+ private:
+  // A press as the window received it, where its position still has the fraction that a
+  // scaled screen's device pixels give it; the widget's own event has it rounded.
+  struct WindowPress {
+    QPointF position;
+    quint64 timestamp = 0;
+  };
+
+  QPointer<QWindow> watchedWindow_;
+  std::optional<WindowPress> windowPress_;
 };
 
 }  // namespace morlune

@@ -3,23 +3,16 @@
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "PngDecoding.h"
+#include "QtText.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace morlune {
 
 QString CellPictureResource(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return QStringLiteral(":/morlune/pictures/empty.png");
-    case CatImage:
-      return QStringLiteral(":/morlune/pictures/cat.png");
-    case CrossImage:
-      return QStringLiteral(":/morlune/pictures/cross.png");
-    case FenceImage:
-      return QStringLiteral(":/morlune/pictures/fence.png");
-  }
-  return {};
+  return QStringLiteral(":/morlune/pictures/%1.png").arg(ToQString(CellImageName(image)));
 }
 
 std::optional<CellPicture> DecodeCellPicture(const QString& path) {
@@ -27,8 +20,8 @@ std::optional<CellPicture> DecodeCellPicture(const QString& path) {
   if (decoded.isNull() || decoded.width() != CellImageSize || decoded.height() != CellImageSize) {
     return std::nullopt;
   }
-  // RGB32 holds each pixel as 0xFFRRGGBB, the board's own layout, with the colours exactly as
-  // stored: no dithering, no premultiplying, so the key grey stays 128,128,128.
+  // RGB32 holds each pixel as 0xFFRRGGBB, the board's own layout, with the colors exactly as
+  // stored: no dithering, no premultiplying, so BackgroundGray stays 128,128,128.
   const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
   CellPicture picture;
   for (int y = 0; y < CellImageSize; ++y) {
@@ -40,13 +33,42 @@ std::optional<CellPicture> DecodeCellPicture(const QString& path) {
 }
 
 CellPictureSet LoadCellPictures() {
-  CellPictureSet pictures;
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const auto picture = DecodeCellPicture(CellPictureResource(image))) {
-      pictures.Set(image, *picture);
-    }
+  return DecodeCellPictures(
+      [](CellImage image) { return DecodeCellPicture(CellPictureResource(image)); });
+}
+
+QString ScaledCellPictureResource(CellImage image, int size) {
+  QString path = CellPictureResource(image);
+  path.replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(size));
+  return path;
+}
+
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(const QString& path, int size) {
+  const QImage decoded = DecodePng(path);
+  if (decoded.isNull() || decoded.width() != size || decoded.height() != size) return std::nullopt;
+  // As for the 40-pixel pictures: RGB32 keeps every colour, the key grey among them, exactly.
+  const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+  ScaledCellPicture picture{size, {}};
+  picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    picture.pixels.insert(picture.pixels.end(), line, line + size);
   }
-  return pictures;
+  return picture;
+}
+
+std::vector<ScaledPictureSet> LoadScaledPictureSets() {
+  std::vector<ScaledPictureSet> sets;
+  for (const int size : ScaledCellPictureSizes) {
+    ScaledPictureSet set(size);
+    for (const CellImage image : AllCellImages) {
+      if (auto picture = DecodeScaledCellPicture(ScaledCellPictureResource(image, size), size)) {
+        set.Set(image, std::move(*picture));
+      }
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
 }
 
 }  // namespace morlune

@@ -3,9 +3,11 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/DeviceSurface.h"
 
 namespace morlune {
 
@@ -18,5 +20,14 @@ std::optional<CellPicture> DecodeCellPicture(const QString& path);
 
 // Every picture that decodes; a missing one then simply draws nothing.
 CellPictureSet LoadCellPictures();
+
+// The resource that holds the picture of one CellImage drawn `size` pixels square.
+QString ScaledCellPictureResource(CellImage image, int size);
+
+// Nothing unless the file decodes to a picture of exactly `size` by `size`.
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(const QString& path, int size);
+
+// The larger pictures for scaled displays, one set for each size the program carries.
+std::vector<ScaledPictureSet> LoadScaledPictureSets();
 
 }  // namespace morlune

@@ -9,17 +9,18 @@
 
 #include "BoardCanvas.h"
 #include "CellPictureLoader.h"
+#include "DevicePixels.h"
 #include "ProgramIcon.h"
 #include "QtText.h"
-#include "WindowPlacement.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameTexts.h"
+#include "morlune/WindowPlacement.h"
 
 namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
     : QMainWindow(parent), controller_(controller) {
-  // A normal frame with minimise and close but no maximise: the board has one size.
+  // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -27,7 +28,7 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
   setWindowIcon(ProgramIcon());
 
   // The pictures never change, so they are decoded once, here, rather than for every batch.
-  canvas_ = new BoardCanvas(LoadCellPictures(), this);
+  canvas_ = new BoardCanvas(LoadCellPictures(), LoadScaledPictureSets(), this);
   setCentralWidget(canvas_);
   connect(canvas_, &BoardCanvas::BoardPressed, this,
           [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
@@ -52,14 +53,24 @@ void MainWindow::BuildMenus() {
 void MainWindow::PlaceOnPrimaryScreen() {
   resize(InitialOuterWidth, InitialOuterHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    // move() places the frame's top-left corner, which is what the centring is for.
-    move(InitialWindowPosition(screen->geometry(), screen->availableGeometry()));
+    const auto area = [](const QRect& rect) {
+      return ScreenRect{rect.x(), rect.y(), rect.width(), rect.height()};
+    };
+    const ScreenPoint position =
+        InitialWindowPosition(area(screen->geometry()), area(screen->availableGeometry()));
+    // move() places the frame's top-left corner, which is what the centering is for.
+    move(position.x, position.y);
   }
 }
 
 void MainWindow::FitClientToBoard() {
   // The menu bar's height follows the font and the style: ask it, for the board's width.
-  const int menuBarHeight = menuBar()->heightForWidth(BoardWidth);
+  // On a scaled screen the board must also start on a device pixel's edge, or its pixels
+  // would straddle the screen's; the menu bar grows by a pixel or two where that needs it.
+  menuBar()->ensurePolished();
+  const int menuBarHeight =
+      DeviceAlignedLength(menuBar()->heightForWidth(BoardWidth), devicePixelRatioF());
+  menuBar()->setFixedHeight(menuBarHeight);
   setFixedSize(BoardWidth, menuBarHeight + BoardHeight);
 }
 

@@ -17,7 +17,7 @@ class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Created hidden and placed centred on the primary screen; the controller must outlive it.
+  // Created hidden and placed centered on the primary screen; the controller must outlive it.
   explicit MainWindow(GameController& controller, QWidget* parent = nullptr);
 
   // Makes the area below the menu bar exactly the board's size, whatever the menu bar measures

@@ -4,36 +4,19 @@
 
 #include <utility>
 
+#include "DpiScaling.h"
 #include "WideText.h"
 
 namespace morlune {
 
 namespace {
 
-void RegisterCanvasClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof(existing);
-  if (GetClassInfoExW(instance, BoardCanvas::ClassName, &existing)) return;
-  WNDCLASSEXW canvasClass{};
-  canvasClass.cbSize = sizeof(canvasClass);
-  // With CS_DBLCLKS the second press of a double-click arrives as WM_LBUTTONDBLCLK, which the
-  // canvas drops; without it that press would come as one more WM_LBUTTONDOWN.
-  canvasClass.style = CS_DBLCLKS;
-  canvasClass.lpfnWndProc = procedure;
-  canvasClass.hInstance = instance;
-  canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  // No background brush: every paint covers its whole area from the back buffer.
-  canvasClass.hbrBackground = nullptr;
-  canvasClass.lpszClassName = BoardCanvas::ClassName;
-  RegisterClassExW(&canvasClass);
-}
-
-// The back buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
-BITMAPINFO SurfaceBitmapInfo() {
+// The shown buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
+BITMAPINFO SurfaceBitmapInfo(const ShownBoard& shown) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = BoardWidth;
-  info.bmiHeader.biHeight = -BoardHeight;
+  info.bmiHeader.biWidth = shown.width;
+  info.bmiHeader.biHeight = -shown.height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -43,24 +26,43 @@ BITMAPINFO SurfaceBitmapInfo() {
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress)
-    : SurfaceView(std::move(pictures)), onPress_(std::move(onPress)) {
-  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-  RegisterCanvasClass(instance, &BoardCanvas::WindowProcedure);
-  CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, BoardWidth,
-                  BoardHeight, parent, nullptr, instance, this);
+    : BoardCanvas(parent, std::move(pictures), {}, std::move(onPress)) {}
+
+BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures,
+                         std::vector<ScaledPictureSet> scaledPictures, PressHandler onPress)
+    : SurfaceView(std::move(pictures), std::move(scaledPictures)),
+      onPress_(std::move(onPress)),
+      dpi_(WindowDpi(parent)) {
+  WNDCLASSEXW canvasClass{};
+  canvasClass.lpszClassName = ClassName;
+  canvasClass.hInstance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+  // With CS_DBLCLKS the second press of a double-click arrives as WM_LBUTTONDBLCLK, which the
+  // canvas drops; without it that press would come as one more WM_LBUTTONDOWN.
+  canvasClass.style = CS_DBLCLKS;
+  canvasClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  // No background brush: every paint covers its whole area from the back buffer.
+  canvasClass.hbrBackground = nullptr;
+  const SIZE size = BoardSizeAtDpi(dpi_);
+  Create(canvasClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, nullptr, 0, 0, size.cx, size.cy,
+         parent, nullptr);
+  SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
 }
 
-BoardCanvas::~BoardCanvas() {
-  if (window_ != nullptr) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+void BoardCanvas::ApplyDpi(UINT dpi) {
+  dpi_ = dpi != 0 ? dpi : BaseDpi;
+  if (Handle() != nullptr) {
+    const SIZE size = BoardSizeAtDpi(dpi_);
+    SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    InvalidateRect(Handle(), nullptr, FALSE);
   }
+  SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
 }
 
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
-  if (window_ == nullptr) return;
-  const RECT area{changed.x, changed.y, changed.x + changed.width, changed.y + changed.height};
-  InvalidateRect(window_, &area, FALSE);
+  if (Handle() == nullptr) return;
+  const RECT area = DeviceRectAtDpi(changed, dpi_);
+  InvalidateRect(Handle(), &area, FALSE);
 }
 
 void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
@@ -73,36 +75,26 @@ void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
 void BoardCanvas::Present(HDC target) const {
   // The whole buffer each time: the device context's clipping keeps the copy to the area
   // that needs it, and the buffer is small.
-  const BITMAPINFO info = SurfaceBitmapInfo();
-  StretchDIBits(target, 0, 0, BoardWidth, BoardHeight, 0, 0, BoardWidth, BoardHeight,
-                Surface().Pixels(), &info, DIB_RGB_COLORS, SRCCOPY);
-}
-
-LRESULT CALLBACK BoardCanvas::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* canvas =
-        static_cast<BoardCanvas*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    canvas->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(canvas));
+  const ShownBoard shown = Shown();
+  const BITMAPINFO info = SurfaceBitmapInfo(shown);
+  const SIZE size = BoardSizeAtDpi(dpi_);
+  // Pictures made for this DPI are copied one to one. For a DPI they were not made for, the
+  // next larger ones are scaled down smoothly.
+  if (size.cx != shown.width || size.cy != shown.height) {
+    SetStretchBltMode(target, HALFTONE);
+    SetBrushOrgEx(target, 0, 0, nullptr);
   }
-  auto* canvas = reinterpret_cast<BoardCanvas*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (canvas == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    canvas->window_ = nullptr;
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return canvas->HandleMessage(message, wParam, lParam);
+  StretchDIBits(target, 0, 0, size.cx, size.cy, 0, 0, shown.width, shown.height, shown.pixels,
+                &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
-      if (HDC target = BeginPaint(window_, &paint)) {
+      if (HDC target = BeginPaint(Handle(), &paint)) {
         Present(target);
-        EndPaint(window_, &paint);
+        EndPaint(Handle(), &paint);
       }
       return 0;
     }
@@ -113,12 +105,15 @@ LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;  // painting covers everything; erasing first would only flicker
     case WM_LBUTTONDOWN:
       // Ctrl, Shift and the other buttons held at the time do not matter.
-      if (onPress_) onPress_(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      if (onPress_) {
+        const POINT pixel = BoardPixelAtDpi(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), dpi_);
+        onPress_(pixel.x, pixel.y);
+      }
       return 0;
     case WM_LBUTTONDBLCLK:
       return 0;  // the second press of a double-click counts for nothing
     default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+      return DefWindowProcW(Handle(), message, wParam, lParam);
   }
 }
 

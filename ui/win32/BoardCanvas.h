@@ -1,44 +1,51 @@
 // The board as the player sees it: a 544 by 440 child window that draws the cell pictures
 // into the board's back buffer, presents that buffer, shows the game's messages and reports
 // left presses. It knows nothing of the game; whoever receives the presses does.
+// At a DPI above 96 the window is the board at that scale, showing the board drawn from the
+// larger pictures; presses are taken back to the board's own pixels.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "MessageWindow.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune {
 
-class BoardCanvas final : public SurfaceView {
+class BoardCanvas final : public SurfaceView, public MessageWindow {
  public:
   // Called with the board pixel of every plain left press.
   using PressHandler = std::function<void(int x, int y)>;
 
-  // Creates the child window at the parent's client origin.
+  // Creates the child window at the parent's client origin, the board's size at the parent's
+  // DPI.
   BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress);
-  ~BoardCanvas() override;
-  BoardCanvas(const BoardCanvas&) = delete;
-  BoardCanvas& operator=(const BoardCanvas&) = delete;
+  // With the larger pictures too, for screens above 96 DPI.
+  BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
+              PressHandler onPress);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
-  HWND Handle() const { return window_; }
+  UINT Dpi() const { return dpi_; }
+
+  // Sizes the window for the board at this DPI and shows the pictures made for it.
+  void ApplyDpi(UINT dpi);
 
   static constexpr const wchar_t* ClassName = L"MorluneBoardCanvas";
 
  private:
   void SurfaceChanged(const PixelRect& changed) override;
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Present(HDC target) const;
 
-  HWND window_ = nullptr;
   PressHandler onPress_;
+  UINT dpi_ = 96;
 };
 
 }  // namespace morlune

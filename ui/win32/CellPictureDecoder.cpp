@@ -3,7 +3,12 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "ResourceIds.h"
+#include "morlune/CellPictureSizes.h"
 
 namespace morlune {
 
@@ -11,23 +16,14 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-int ResourceIdOf(CellImage image) {
-  switch (image) {
-    case EmptyCellImage:
-      return MORLUNE_EMPTY_CELL_PICTURE;
-    case CatImage:
-      return MORLUNE_CAT_PICTURE;
-    case CrossImage:
-      return MORLUNE_CROSS_PICTURE;
-    case FenceImage:
-      return MORLUNE_FENCE_PICTURE;
-  }
-  return 0;
-}
+// The resource that holds each picture, by CellImageSlot.
+constexpr std::array<int, CellImageCount> PictureResourceIds{
+    MORLUNE_EMPTY_CELL_PICTURE, MORLUNE_CAT_PICTURE, MORLUNE_CROSS_PICTURE, MORLUNE_FENCE_PICTURE};
 
 }  // namespace
 
-std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded) {
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::byte> encoded,
+                                                         int size) {
   if (encoded.empty()) return std::nullopt;
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -50,12 +46,12 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
   if (FAILED(decoder->GetFrame(0, &frame))) return std::nullopt;
   UINT width = 0;
   UINT height = 0;
-  if (FAILED(frame->GetSize(&width, &height)) || width != CellImageSize ||
-      height != CellImageSize) {
+  if (size <= 0 || FAILED(frame->GetSize(&width, &height)) || width != static_cast<UINT>(size) ||
+      height != static_cast<UINT>(size)) {
     return std::nullopt;
   }
-  // Straight (not premultiplied) BGRA with no dithering keeps every colour exactly as stored,
-  // so the key grey stays 128,128,128.
+  // Straight (not premultiplied) BGRA with no dithering keeps every color exactly as stored,
+  // so BackgroundGray stays 128,128,128.
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
@@ -63,9 +59,9 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
                                    WICBitmapPaletteTypeCustom))) {
     return std::nullopt;
   }
-  CellPicture picture;
-  constexpr UINT stride = CellImageSize * sizeof(SurfacePixel);
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * CellImageSize,
+  ScaledCellPicture picture{size, std::vector<SurfacePixel>(width * height)};
+  const UINT stride = width * sizeof(SurfacePixel);
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
                                    reinterpret_cast<BYTE*>(picture.pixels.data())))) {
     return std::nullopt;
   }
@@ -75,8 +71,17 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
   return picture;
 }
 
+std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded) {
+  const auto decoded = DecodeScaledCellPicture(encoded, CellImageSize);
+  if (!decoded) return std::nullopt;
+  CellPicture picture;
+  std::copy(decoded->pixels.begin(), decoded->pixels.end(), picture.pixels.begin());
+  return picture;
+}
+
 std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(ResourceIdOf(image)), RT_RCDATA);
+  HRSRC found =
+      FindResourceW(module, MAKEINTRESOURCEW(PictureResourceIds[CellImageSlot(image)]), RT_RCDATA);
   if (found == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, found);
   if (loaded == nullptr) return {};
@@ -86,13 +91,34 @@ std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage imag
 }
 
 CellPictureSet LoadCellPictures(HINSTANCE module) {
-  CellPictureSet pictures;
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const auto picture = DecodeCellPicture(EmbeddedPictureBytes(module, image))) {
-      pictures.Set(image, *picture);
+  return DecodeCellPictures(
+      [module](CellImage image) { return DecodeCellPicture(EmbeddedPictureBytes(module, image)); });
+}
+
+std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size) {
+  const int id = MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image)));
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
+  if (found == nullptr) return {};
+  HGLOBAL loaded = LoadResource(module, found);
+  if (loaded == nullptr) return {};
+  const void* data = LockResource(loaded);
+  if (data == nullptr) return {};
+  return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+}
+
+std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module) {
+  std::vector<ScaledPictureSet> sets;
+  for (const int size : ScaledCellPictureSizes) {
+    ScaledPictureSet set(size);
+    for (const CellImage image : AllCellImages) {
+      if (auto picture =
+              DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
+        set.Set(image, std::move(*picture));
+      }
     }
+    sets.push_back(std::move(set));
   }
-  return pictures;
+  return sets;
 }
 
 }  // namespace morlune

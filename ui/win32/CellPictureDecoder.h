@@ -7,9 +7,11 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/DeviceSurface.h"
 
 namespace morlune {
 
@@ -23,5 +25,15 @@ std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage imag
 // All four pictures from the module's resources; a picture that fails to decode is missing
 // and draws nothing.
 CellPictureSet LoadCellPictures(HINSTANCE module);
+
+// A picture `size` pixels square, as DecodeCellPicture decodes one of 40.
+std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::byte> encoded,
+                                                         int size);
+
+// The encoded bytes of a larger picture as built into the module; empty when it is absent.
+std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size);
+
+// The larger pictures for screens above 96 DPI, one set for each size the program carries.
+std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module);
 
 }  // namespace morlune

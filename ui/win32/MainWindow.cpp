@@ -5,7 +5,7 @@
 #include "MainMenu.h"
 #include "ResourceIds.h"
 #include "WideText.h"
-#include "WindowPlacement.h"
+#include "WindowFrame.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
@@ -16,22 +16,6 @@ HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
   return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(MORLUNE_PROGRAM_ICON), IMAGE_ICON,
                                        GetSystemMetrics(widthMetric),
                                        GetSystemMetrics(heightMetric), LR_SHARED));
-}
-
-void RegisterMainWindowClass(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXW existing{};
-  existing.cbSize = sizeof(existing);
-  if (GetClassInfoExW(instance, MainWindow::ClassName, &existing)) return;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
-  windowClass.hIconSm = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-  windowClass.lpszClassName = MainWindow::ClassName;
-  RegisterClassExW(&windowClass);
 }
 
 bool ModifierHeld() {
@@ -45,44 +29,29 @@ bool ModifierHeld() {
 }  // namespace
 
 MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : controller_(controller) {
-  RegisterMainWindowClass(instance, &MainWindow::WindowProcedure);
-  const POINT position = InitialWindowPositionOnPrimaryScreen();
-  CreateWindowExW(0, ClassName, ToWide(WindowCaption).c_str(), FrameStyle, position.x, position.y,
-                  InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu(), instance, this);
+  WNDCLASSEXW windowClass{};
+  windowClass.lpszClassName = ClassName;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadProgramIcon(instance, SM_CXICON, SM_CYICON);
+  windowClass.hIconSm = LoadProgramIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+  const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
+  Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y,
+         InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu());
   // The pictures never change, so they are decoded once, here, rather than for every batch.
   canvas_ = std::make_unique<BoardCanvas>(
-      window_, LoadCellPictures(instance),
+      Handle(), LoadCellPictures(instance), LoadScaledPictureSets(instance),
       [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
 }
 
 MainWindow::~MainWindow() {
+  // The canvas's window goes first, while the main window it lies in is still there.
   canvas_.reset();
-  if (window_ != nullptr) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
 }
 
 bool MainWindow::FitClientToBoard() {
-  return window_ != nullptr && morlune::FitClientToBoard(window_);
-}
-
-LRESULT CALLBACK MainWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* owner =
-        static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    owner->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
-  }
-  auto* owner = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (owner == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    owner->window_ = nullptr;
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return owner->HandleMessage(message, wParam, lParam);
+  return Handle() != nullptr && morlune::FitClientToBoard(Handle());
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,12 +62,23 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       OnKeyDown(wParam);
       return 0;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another scale: take the size the system suggests, draw the board
+      // for the new DPI and fit the client area around it again.
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      if (canvas_) canvas_->ApplyDpi(HIWORD(wParam));
+      morlune::FitClientToBoard(Handle());
+      return 0;
+    }
     case WM_DESTROY:
       // The only window is gone: the event loop ends.
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcW(window_, message, wParam, lParam);
+      return DefWindowProcW(Handle(), message, wParam, lParam);
   }
 }
 
@@ -113,7 +93,7 @@ void MainWindow::OnCommand(UINT command) {
 void MainWindow::OnKeyDown(WPARAM key) {
   // Only a plain Esc closes, at once and without asking; with Ctrl, Shift or Alt held it
   // means nothing.
-  if (key == VK_ESCAPE && !ModifierHeld()) SendMessageW(window_, WM_CLOSE, 0, 0);
+  if (key == VK_ESCAPE && !ModifierHeld()) SendMessageW(Handle(), WM_CLOSE, 0, 0);
 }
 
 }  // namespace morlune

@@ -8,3 +8,7 @@
 #define MORLUNE_CAT_PICTURE 102
 #define MORLUNE_CROSS_PICTURE 103
 #define MORLUNE_FENCE_PICTURE 104
+
+// The larger cell pictures for screens above 96 DPI: 1000 + 10 * size + the picture's place in
+// the order of CellImage (cmake/Artwork.cmake numbers the resources by the same rule).
+#define MORLUNE_SCALED_PICTURE_ID(size, place) (1000 + 10 * (size) + (place))

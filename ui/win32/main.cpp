@@ -35,7 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
 
     auto window = std::make_unique<morlune::MainWindow>(instance, *controller);
     window->FitClientToBoard();
-    // The first ShowWindow honours how the program was started (normally SW_SHOWNORMAL).
+    // The first ShowWindow honors how the program was started (normally SW_SHOWNORMAL).
     ShowWindow(window->Handle(), showCommand);
     UpdateWindow(window->Handle());
     // Closing the window is the only way out, and it always ends the run cleanly.

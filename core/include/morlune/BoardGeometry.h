@@ -16,7 +16,8 @@ inline constexpr int BoardWidth = (BoardSide - 1) * ColumnPitch + OddRowShift + 
 inline constexpr int BoardHeight = BoardSide * RowPitch;
 inline constexpr int RimCellCount = 4 * (BoardSide - 1);
 
-// The six neighbour slots, in the order every neighbour loop visits them.
+// The six neighbor slots by where the neighbor lies, in the order every neighbor loop
+// visits them.
 enum Direction : int { UpLeft, UpRight, Left, Right, DownLeft, DownRight };
 inline constexpr int DirectionCount = 6;
 
@@ -49,7 +50,7 @@ constexpr PixelPoint CellOrigin(CellIndex cell) {
   return {ColumnOf(cell) * ColumnPitch + (IsOddRow(row) ? OddRowShift : 0), row * RowPitch};
 }
 
-// Slots hold 0 where the neighbour would lie off the board.
+// Slots hold 0 where the neighbor would lie off the board.
 constexpr NeighborSlots NeighborsOf(CellIndex cell) {
   const int row = RowOf(cell);
   const int column = ColumnOf(cell);
@@ -62,14 +63,15 @@ constexpr NeighborSlots NeighborsOf(CellIndex cell) {
   const bool diagonalLeft = odd || hasLeft;
   const bool diagonalRight = !odd || hasRight;
   const int lean = odd ? 1 : 0;
-  return {
-      hasUp && diagonalLeft ? cell - 12 + lean : NoCell,
-      hasUp && diagonalRight ? cell - 11 + lean : NoCell,
-      hasLeft ? cell - 1 : NoCell,
-      hasRight ? cell + 1 : NoCell,
-      hasDown && diagonalLeft ? cell + 10 + lean : NoCell,
-      hasDown && diagonalRight ? cell + 11 + lean : NoCell,
-  };
+  NeighborSlots neighbors{};
+  neighbors.fill(NoCell);
+  if (hasUp && diagonalLeft) neighbors[UpLeft] = cell - 12 + lean;
+  if (hasUp && diagonalRight) neighbors[UpRight] = cell - 11 + lean;
+  if (hasLeft) neighbors[Left] = cell - 1;
+  if (hasRight) neighbors[Right] = cell + 1;
+  if (hasDown && diagonalLeft) neighbors[DownLeft] = cell + 10 + lean;
+  if (hasDown && diagonalRight) neighbors[DownRight] = cell + 11 + lean;
+  return neighbors;
 }
 
 constexpr bool IsRimCell(CellIndex cell) {

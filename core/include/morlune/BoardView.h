@@ -15,8 +15,8 @@ class BoardView {
   // picture's pixels that are exactly BackgroundGray; unkeyed drawing copies all of them.
   virtual void DrawCell(CellImage image, CellIndex cell, bool keyed) = 0;
 
-  // The colour of board pixel (x, y) as shown, 0x00BBGGRR; UnreadableColour off the board.
-  virtual Colour ColorAt(int x, int y) = 0;
+  // The color of board pixel (x, y) as shown, 0x00BBGGRR; UnreadableColor off the board.
+  virtual Color ColorAt(int x, int y) = 0;
 
   // An information message with one OK button; returns once the player has closed it.
   // Both texts are UTF-8.

@@ -11,15 +11,9 @@ namespace morlune {
 inline constexpr int WallSeen = -1;
 inline constexpr int Unreached = 99;
 
-// How hard one planning run worked; only tests and benchmarks look at it.
-struct PlanningEffort {
-  int relaxCalls = 0;
-  int deepestRelax = 0;
-};
-
 // Rewrites distances and route from scratch. On RouteReady the route runs from the cat's
 // cell to the target; on Enclosed it holds only the target; on NoTarget it is empty.
 RouteOutcome PlanRoute(const Board& board, CellIndex catCell, DistanceMap& distances,
-                       CatRoute& route, PlanningEffort* effort = nullptr);
+                       CatRoute& route);
 
 }  // namespace morlune

@@ -1,8 +1,10 @@
-// The small vocabulary every part of the game speaks: cells, wall codes, states, colours.
+// The small vocabulary every part of the game speaks: cells, wall codes, states, colors.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace morlune {
@@ -35,6 +37,7 @@ enum class RouteOutcome {
   Enclosed,
 };
 
+// The four pictures a cell can show.
 enum class CellImage {
   EmptyCellImage,
   CatImage,
@@ -42,6 +45,29 @@ enum class CellImage {
   FenceImage,
 };
 using enum CellImage;
+
+inline constexpr std::array AllCellImages{EmptyCellImage, CatImage, CrossImage, FenceImage};
+inline constexpr std::size_t CellImageCount = AllCellImages.size();
+
+// Where a picture sits in a table of one entry per picture, in the order of AllCellImages.
+constexpr std::size_t CellImageSlot(CellImage image) {
+  return static_cast<std::size_t>(image);
+}
+
+// The picture's name, which is also its file's: pictures/<name>.png.
+constexpr std::string_view CellImageName(CellImage image) {
+  constexpr std::array<std::string_view, CellImageCount> names{"empty", "cat", "cross", "fence"};
+  return names[CellImageSlot(image)];
+}
+
+static_assert(
+    [] {
+      for (std::size_t slot = 0; slot < CellImageCount; ++slot) {
+        if (CellImageSlot(AllCellImages[slot]) != slot) return false;
+      }
+      return true;
+    }(),
+    "AllCellImages lists every picture once, in the order of their slots");
 
 // Per-cell arrays are indexed by CellIndex directly; slot 0 stays unused so that no code
 // has to translate between cell numbers and array positions.
@@ -52,10 +78,10 @@ using Board = PerCell<CellCode>;
 using DistanceMap = PerCell<int>;
 using CatRoute = std::vector<CellIndex>;
 
-// Colours travel as 0x00BBGGRR: red in the lowest byte.
-using Colour = std::uint32_t;
-inline constexpr Colour BackgroundGray = 0x00808080;
+// Colors travel as 0x00BBGGRR: red in the lowest byte.
+using Color = std::uint32_t;
+inline constexpr Color BackgroundGray = 0x00808080;
 // What reading a pixel off the board yields; it never equals the background.
-inline constexpr Colour UnreadableColour = 0xFFFFFFFF;
+inline constexpr Color UnreadableColor = 0xFFFFFFFF;
 
 }  // namespace morlune

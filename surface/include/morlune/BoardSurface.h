@@ -1,5 +1,5 @@
 // The board's back buffer and its pixel rules: pictures are drawn into it keyed or unkeyed,
-// colours are read back from it, and a front end presents it as it is.
+// colors are read back from it, and a front end presents it as it is.
 #pragma once
 
 #include <vector>
@@ -27,8 +27,8 @@ class BoardSurface {
   // (empty when nothing was drawn). Keyed drawing skips exactly BackgroundGray.
   PixelRect DrawPicture(const CellPicture* picture, CellIndex cell, bool keyed);
 
-  // 0x00BBGGRR of pixel (x, y); UnreadableColour outside the surface.
-  Colour ColorAt(int x, int y) const;
+  // 0x00BBGGRR of pixel (x, y); UnreadableColor outside the surface.
+  Color ColorAt(int x, int y) const;
 
   const SurfacePixel* Pixels() const { return pixels_.data(); }
   static constexpr int BytesPerLine() {

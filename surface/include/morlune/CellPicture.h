@@ -14,12 +14,12 @@ namespace morlune {
 // so a front end presents the board's pixels without converting them.
 using SurfacePixel = std::uint32_t;
 
-constexpr Colour ToBoardColour(SurfacePixel pixel) {
+constexpr Color ToBoardColor(SurfacePixel pixel) {
   return ((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) | ((pixel >> 16) & 0xFFu);
 }
 
-constexpr SurfacePixel ToSurfacePixel(Colour colour) {
-  return 0xFF000000u | ((colour & 0xFFu) << 16) | (colour & 0xFF00u) | ((colour >> 16) & 0xFFu);
+constexpr SurfacePixel ToSurfacePixel(Color color) {
+  return 0xFF000000u | ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
 }
 
 // Pixels row by row from the top-left.
@@ -30,15 +30,27 @@ struct CellPicture {
 // A picture that could not be decoded is simply missing, and drawing it draws nothing.
 class CellPictureSet {
  public:
-  void Set(CellImage image, const CellPicture& picture) { pictures_[Slot(image)] = picture; }
+  void Set(CellImage image, const CellPicture& picture) {
+    pictures_[CellImageSlot(image)] = picture;
+  }
   const CellPicture* Find(CellImage image) const {
-    const auto& picture = pictures_[Slot(image)];
+    const auto& picture = pictures_[CellImageSlot(image)];
     return picture ? &*picture : nullptr;
   }
 
  private:
-  static std::size_t Slot(CellImage image) { return static_cast<std::size_t>(image); }
-  std::array<std::optional<CellPicture>, 4> pictures_;
+  std::array<std::optional<CellPicture>, CellImageCount> pictures_;
 };
+
+// Every picture `decode` yields, called once for each CellImage with the image; it returns
+// std::optional<CellPicture>, empty for a picture it could not decode.
+template <typename Decode>
+CellPictureSet DecodeCellPictures(Decode decode) {
+  CellPictureSet pictures;
+  for (const CellImage image : AllCellImages) {
+    if (const std::optional<CellPicture> picture = decode(image)) pictures.Set(image, *picture);
+  }
+  return pictures;
+}
 
 }  // namespace morlune

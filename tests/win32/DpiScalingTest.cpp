@@ -1,0 +1,165 @@
+// The window and the board at the screen's DPI. These run in every pass of the Windows tests;
+// scripts/windows-test.sh runs them once more with Wine set to 192 DPI and
+// MORLUNE_EXPECTED_DPI=192, so that a Wine which ignored the setting fails rather than passes
+// at 96.
+#include "DpiScaling.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "GameWindowFixture.h"
+#include "WindowPixels.h"
+#include "morlune/BoardGeometry.h"
+
+namespace morlune::testing {
+namespace {
+
+TEST(DpiScaling, TheBoardsSizeAtEachDpiIsRoundedUpToWholeDevicePixels) {
+  struct Case {
+    UINT dpi;
+    SIZE size;
+  };
+  for (const Case& test :
+       {Case{96, {544, 440}}, Case{120, {680, 550}}, Case{144, {816, 660}}, Case{168, {952, 770}},
+        Case{192, {1088, 880}}, Case{288, {1632, 1320}}, Case{100, {567, 459}}}) {
+    const SIZE size = BoardSizeAtDpi(test.dpi);
+    EXPECT_EQ(size.cx, test.size.cx) << test.dpi;
+    EXPECT_EQ(size.cy, test.size.cy) << test.dpi;
+  }
+}
+
+TEST(DpiScaling, ADevicePixelPressesTheBoardPixelItLiesIn) {
+  struct Case {
+    UINT dpi;
+    POINT device;
+    POINT board;
+  };
+  const Case cases[] = {
+      {96, {303, 220}, {303, 220}},   {192, {607, 441}, {303, 220}}, {192, {608, 440}, {304, 220}},
+      {144, {455, 330}, {303, 220}},  {144, {456, 331}, {304, 220}}, {120, {379, 4}, {303, 3}},
+      {120, {380, 5}, {304, 4}},      {192, {0, 1}, {0, 0}},         {192, {-1, -2}, {-1, -1}},
+      {192, {1087, 879}, {543, 439}},
+  };
+  for (const Case& test : cases) {
+    const POINT board = BoardPixelAtDpi(test.device.x, test.device.y, test.dpi);
+    EXPECT_EQ(board.x, test.board.x) << test.dpi << ": " << test.device.x;
+    EXPECT_EQ(board.y, test.board.y) << test.dpi << ": " << test.device.y;
+  }
+}
+
+TEST(DpiScaling, ARectangleOfBoardPixelsCoversEveryDevicePixelItTouches) {
+  const RECT cell = DeviceRectAtDpi({264, 200, 40, 40}, 192);
+  EXPECT_EQ(cell.left, 528);
+  EXPECT_EQ(cell.top, 400);
+  EXPECT_EQ(cell.right, 608);
+  EXPECT_EQ(cell.bottom, 480);
+  const RECT odd = DeviceRectAtDpi({1, 1, 1, 1}, 120);  // board 1..2 is device 1.25..2.5
+  EXPECT_EQ(odd.left, 1);
+  EXPECT_EQ(odd.right, 3);
+}
+
+// A window shown as the program shows it, at whatever DPI this run has.
+class WindowAtDpi : public GameWindowFixture {
+ protected:
+  void SetUp() override {
+    GameWindowFixture::SetUp();
+    dpi_ = GetDpiForWindow(Main());
+    if (const char* expected = std::getenv("MORLUNE_EXPECTED_DPI")) {
+      ASSERT_EQ(dpi_, static_cast<UINT>(std::stoi(expected))) << "Wine did not take the DPI";
+    }
+    board_ = BoardSizeAtDpi(dpi_);
+  }
+
+  // A press at a device pixel of the canvas, as the system delivers it.
+  void PressAtDevicePixel(int x, int y) {
+    SendMessageW(CanvasWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(CanvasWindow(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  int FirstDevicePixelOf(int board) const {
+    return static_cast<int>((static_cast<long long>(board) * dpi_ + BaseDpi - 1) / BaseDpi);
+  }
+
+  UINT dpi_ = BaseDpi;
+  SIZE board_{};
+};
+
+TEST_F(WindowAtDpi, TheClientAreaIsTheBoardAtTheScreensScaleAndTheCanvasFillsIt) {
+  RECT client{};
+  GetClientRect(Main(), &client);
+  EXPECT_EQ(client.right, board_.cx);
+  EXPECT_EQ(client.bottom, board_.cy);
+  RECT canvas{};
+  GetClientRect(CanvasWindow(), &canvas);
+  EXPECT_EQ(canvas.right, board_.cx);
+  EXPECT_EQ(canvas.bottom, board_.cy);
+  EXPECT_EQ(Canvas().Dpi(), dpi_);
+}
+
+// The grey device column beside a disc is refused and the disc's own last one is taken; to
+// the left likewise, on another cell.
+TEST_F(WindowAtDpi, APressIsTakenExactlyWhereTheBoardPixelUnderItIsNotGray) {
+  StartGameWithWalls(DistantWalls);
+  for (const auto& [cell, rightEdge] : {std::pair{3, true}, {5, false}}) {
+    SCOPED_TRACE(cell);
+    const PixelPoint origin = CellOrigin(cell);
+    const int row = FirstDevicePixelOf(origin.y + CellImageSize / 2);
+    const int inside =
+        rightEdge ? FirstDevicePixelOf(origin.x + CellImageSize) - 1 : FirstDevicePixelOf(origin.x);
+    const int outside = rightEdge ? inside + 1 : inside - 1;
+    PressAtDevicePixel(outside, row);
+    EXPECT_EQ(controller_.Cells()[static_cast<std::size_t>(cell)], OpenCell);
+    PressAtDevicePixel(inside, row);
+    EXPECT_EQ(controller_.Cells()[static_cast<std::size_t>(cell)], PlayerWall);
+  }
+}
+
+// What the screen shows is the buffer drawn for this DPI, one to one; above 96 DPI the discs'
+// edges are drawn at the screen's resolution, not as enlarged board pixels.
+TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
+  StartGameWithWalls(DistantWalls);
+  PumpMessages();
+  // Drawn into memory: at 200% the window is wider than the test screen, whose edge would
+  // clip a copy from the window's own device context.
+  const WindowImage image = CaptureByPrintWindow(CanvasWindow());
+  const ShownBoard shown = Canvas().Shown();
+  ASSERT_EQ(image.width, board_.cx);
+  ASSERT_EQ(image.height, board_.cy);
+  ASSERT_EQ(shown.width, board_.cx) << "no pictures drawn for " << dpi_ << " DPI";
+  long differing = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const SurfacePixel expected = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+      if ((image.At(x, y) | 0xFF000000u) == expected) continue;
+      if (differing++ == 0) {
+        ADD_FAILURE() << "first differing device pixel " << x << "," << y << ": shows " << std::hex
+                      << image.At(x, y) << ", drawn " << expected << std::dec;
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  if (dpi_ != 2 * BaseDpi) return;
+  long edgeBlocks = 0;
+  long mixedBlocks = 0;
+  for (int y = 0; y < BoardHeight; ++y) {
+    for (int x = 0; x < BoardWidth; ++x) {
+      const Color board = Canvas().ColorAt(x, y);
+      if (board == BackgroundGray || board == 0x00FFFFFFu || board == 0u) continue;
+      ++edgeBlocks;
+      const std::uint32_t a = image.At(2 * x, 2 * y);
+      if (a != image.At(2 * x + 1, 2 * y) || a != image.At(2 * x, 2 * y + 1) ||
+          a != image.At(2 * x + 1, 2 * y + 1)) {
+        ++mixedBlocks;
+      }
+    }
+  }
+  ASSERT_GT(edgeBlocks, 1000);
+  EXPECT_GT(mixedBlocks * 2, edgeBlocks) << mixedBlocks << " of " << edgeBlocks;
+}
+
+}  // namespace
+}  // namespace morlune::testing

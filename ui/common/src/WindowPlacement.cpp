@@ -1,0 +1,24 @@
+#include "morlune/WindowPlacement.h"
+
+#include <algorithm>
+
+namespace morlune {
+namespace {
+
+// Keeps the far edge inside when the window fits; never lets the near edge out, even when it
+// does not, since that is where the title bar and the menus are.
+int PullInside(int start, int areaStart, int areaLength, int length) {
+  return std::max(std::min(start, areaStart + areaLength - length), areaStart);
+}
+
+}  // namespace
+
+ScreenPoint InitialWindowPosition(const ScreenRect& screen, const ScreenRect& available) {
+  // Odd leftovers are divided down, not rounded.
+  const int left = screen.x + (screen.width - InitialOuterWidth) / 2;
+  const int top = screen.y + (screen.height - InitialOuterHeight) / 2;
+  return {PullInside(left, available.x, available.width, InitialOuterWidth),
+          PullInside(top, available.y, available.height, InitialOuterHeight)};
+}
+
+}  // namespace morlune

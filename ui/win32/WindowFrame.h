@@ -1,0 +1,22 @@
+// The main window's frame on the Windows desktop: where it first appears on the primary
+// screen, and how it is then sized so the board fills its client area exactly.
+#pragma once
+
+#include <windows.h>
+
+#include "morlune/WindowPlacement.h"
+
+namespace morlune {
+
+// The initial position for the primary screen and its work area (the screen less the
+// taskbar) as the system reports them now.
+ScreenPoint InitialWindowPositionOnPrimaryScreen();
+
+// Resizes the window, keeping its top-left corner, until its client area is exactly the
+// board at the window's DPI: the width first, then the height measured after the width has settled.
+// A narrow window's menu bar can wrap onto two lines and unwrap when widened, which changes the
+// client height again, so it measures and corrects until both are right. Returns whether
+// they are.
+bool FitClientToBoard(HWND window);
+
+}  // namespace morlune
