@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake ninja-build g++ pkg-config dpkg-dev file
+  # build, and the format check over the tracked sources
+  cmake ninja-build g++ pkg-config dpkg-dev file git clang-format-14
   # the artwork generator deflates its PNG files with zlib
   zlib1g-dev
   # the desktop front end, and a CJK font so the Chinese texts render
@@ -29,5 +29,7 @@ done
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
+# Another apt may be running on a shared machine: wait for its lock rather than fail.
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+  --no-install-recommends "${missing[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the native Windows game with mingw-w64: build/windows/ui/win32/morlune.exe, one
-# statically linked program that needs only Windows' own DLLs, and beside build/windows/ its
-# installer and portable zip. Installs what it needs with apt-get when it is missing; extra
-# package names may be passed in MORLUNE_EXTRA_PACKAGES.
+# Cross-builds the native Windows game with mingw-w64 (the windows preset):
+# build/windows/ui/win32/morlune.exe, one statically linked program that needs only Windows'
+# own DLLs, and beside build/windows/ its installer and portable zip. Installs what it needs
+# with apt-get when it is missing; extra package names may be passed in MORLUNE_EXTRA_PACKAGES.
 # Any arguments are build targets (default: the program, its installer and zip).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -28,9 +28,7 @@ fi
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(morlune morlune_windows_packages)
 
-timeout 300 cmake -S "$root" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DMORLUNE_BUILD_QT=OFF -DMORLUNE_BUILD_ARTWORK=OFF -DMORLUNE_BUILD_WIN32=ON >/dev/null
-timeout 1500 cmake --build "$build" -j2 --target "${targets[@]}"
+cd "$root"
+timeout 300 cmake --preset windows >/dev/null
+timeout 1500 cmake --build --preset windows --target "${targets[@]}"
 echo "Built $build/ui/win32/morlune.exe"

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows game and its tests, then runs them all under Wine: the core's
 # tests and the Windows UI tests, which drive the real window. Wine gets a fresh prefix in a
-# temporary folder and its own Xvfb on a free display; everything started here is ended and
-# removed on exit. Installs what it needs with apt-get when it is missing.
+# temporary folder, on a private X server (scripts/with-x-server.sh); everything started here
+# is ended and removed on exit. Installs what it needs with apt-get when it is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
-# Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources.
-export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei"
-"$root/scripts/windows-build.sh" all
+if [ "${1:-}" != --on-display ]; then
+  # Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources.
+  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei"
+  "$root/scripts/windows-build.sh" all
+  # No window manager: Wine is told below to draw its own frames.
+  exec "$root/scripts/with-x-server.sh" --screen 1280x1024x24 -- \
+    "$root/scripts/windows-test.sh" --on-display
+fi
 
+# From here on, on the private display.
 # Debian's wine64 keeps its launcher off the PATH.
 wine=""
 for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
@@ -26,34 +32,13 @@ if [ -z "$wine" ] || [ -z "$wineserver" ]; then
 fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/morlune-wine.XXXXXX")"
-xvfb_pid=""
 cleanup() {
   set +e
   if [ -d "$work/prefix" ]; then WINEPREFIX="$work/prefix" timeout 30 "$wineserver" -k 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" </dev/null \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-  echo "windows-test: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
@@ -91,7 +76,8 @@ timeout 60 "$wineserver" -w
 timeout 120 "$wine" "$build/tests/win32/morlune_win32_ui_tests.exe" --gtest_list_tests </dev/null >/dev/null
 
 echo "== Windows tests under Wine"
-timeout 1200 ctest --test-dir "$build" --output-on-failure --timeout 300 -j2 </dev/null
+cd "$root"
+timeout 1200 ctest --preset windows </dev/null
 
 # The same desktop at 200%: Wine reads the DPI from the registry as each program starts. The
 # tests that size, draw and press by the DPI run again there, and fail if Wine did not take it.
@@ -100,5 +86,4 @@ for key in 'HKCU\Control Panel\Desktop' \
            'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
   timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f </dev/null >/dev/null
 done
-MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --test-dir "$build" --output-on-failure --timeout 300 \
-  -R 'WindowAtDpi|DpiScaling' </dev/null
+MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --preset windows -R 'WindowAtDpi|DpiScaling' </dev/null

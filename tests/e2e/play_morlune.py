@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Plays one game of the real morlune program the way a person would.
 
-Starts a private X server (Xvfb) with a small window manager (openbox), starts the program,
-opens the game menu by keyboard, presses cells with real mouse clicks, reads screenshots to
-check what the board shows, plays until the game-over box appears, closes it with a key and
-ends the program with Esc, expecting exit code 0.
+Runs on the X display it is given, a private one with a window manager: run it under
+scripts/with-x-server.sh --window-manager. Starts the program, opens the game menu by
+keyboard, presses cells with real mouse clicks, reads screenshots to check what the board
+shows, plays until the game-over box appears, closes it with a key and ends the program with
+Esc, expecting exit code 0.
 
-Usage: play_morlune.py MORLUNE_EXECUTABLE PICTURES_DIR [--screenshot PATH] [--keep DIR]
-Needs: Xvfb, openbox, xdotool, xwininfo, xprop (x11-utils), ImageMagick's import and convert.
+Usage: with-x-server.sh --window-manager play_morlune.py MORLUNE_EXECUTABLE PICTURES_DIR
+           [--screenshot PATH] [--keep DIR]
+Needs: xdotool, xwininfo, xprop (x11-utils), ImageMagick's import and convert.
 """
 
 import argparse
@@ -140,35 +142,14 @@ class Desktop:
         self.env = None
         self.shots = 0
 
-    def start_x_server(self):
-        reader, writer = os.pipe()
-        self.processes.start(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(writer)
-        os.set_blocking(reader, False)
-        number = b""
-
-        def display_known():
-            nonlocal number
-            try:
-                number += os.read(reader, 64)
-            except BlockingIOError:
-                pass
-            return number.endswith(b"\n")
-
-        wait_for("Xvfb to choose a free display", display_known, timeout=20)
-        os.close(reader)
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM")}
-        env["DISPLAY"] = ":" + number.decode().strip()
+    def use_display(self):
+        """The display this script was started on: the program and the tools all use it."""
+        check(os.environ.get("DISPLAY"),
+              "no X display: run under scripts/with-x-server.sh --window-manager")
+        env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         env["QT_QPA_PLATFORM"] = "xcb"
         self.env = env
-
-    def start_window_manager(self):
-        self.processes.start(["openbox", "--sm-disable"], env=self.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("openbox to manage the screen",
+        wait_for("a window manager on " + env["DISPLAY"],
                  lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
 
     def run(self, args, timeout=10):
@@ -292,8 +273,7 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
     processes = Processes()
     desktop = Desktop(processes, work_dir)
     try:
-        desktop.start_x_server()
-        desktop.start_window_manager()
+        desktop.use_display()
         log = open(os.path.join(work_dir, "morlune.log"), "w")
         program = processes.start([executable], env=desktop.env, stdout=log, stderr=log)
 

@@ -2,9 +2,9 @@
 """Plays one scripted game of the real program under valgrind's memcheck and fails on any
 definitely lost block, or any memory error, outside what the suppressions name.
 
-Usage: leak_check.py MORLUNE_EXECUTABLE PICTURES_DIR SUPPRESSIONS
-The game is the end-to-end test's: started by keyboard, played with real clicks until the
-game-over box, the box closed, and the program ended with Esc.
+Usage: with-x-server.sh --window-manager leak_check.py MORLUNE_EXECUTABLE PICTURES_DIR SUPPRESSIONS
+The game is the end-to-end test's, on the display the script is given: started by keyboard,
+played with real clicks until the game-over box, the box closed, and the program ended with Esc.
 """
 
 import glob
