@@ -138,13 +138,20 @@ class Desktop:
         self.processes = processes
         self.work_dir = work_dir
         self.env = None
+        self.server = None
         self.shots = 0
 
     def start_x_server(self):
         reader, writer = os.pipe()
-        self.processes.start(
-            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The servers' own messages are kept with the screenshots, for when one of them fails.
+        log = open(os.path.join(self.work_dir, "xvfb.log"), "w")
+        # -noreset: by default the server resets whenever its last client leaves, and drops any
+        # client still connecting at that moment; an xprop that polls for the window manager
+        # would then cut off the window manager itself while it is still connecting.
+        self.server = server = self.processes.start(
+            ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(writer,), stdout=log, stderr=log)
         os.close(writer)
         os.set_blocking(reader, False)
         number = b""
@@ -155,6 +162,7 @@ class Desktop:
                 number += os.read(reader, 64)
             except BlockingIOError:
                 pass
+            check(server.poll() is None, "Xvfb exited with %s" % server.returncode)
             return number.endswith(b"\n")
 
         wait_for("Xvfb to choose a free display", display_known, timeout=20)
@@ -166,10 +174,16 @@ class Desktop:
         self.env = env
 
     def start_window_manager(self):
-        self.processes.start(["openbox", "--sm-disable"], env=self.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("openbox to manage the screen",
-                 lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
+        log = open(os.path.join(self.work_dir, "openbox.log"), "w")
+        manager = self.processes.start(["openbox", "--sm-disable"], env=self.env, stdout=log,
+                                       stderr=log)
+
+        def managing():
+            check(self.server.poll() is None, "Xvfb exited with %s" % self.server.returncode)
+            check(manager.poll() is None, "openbox exited with %s" % manager.returncode)
+            return "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+
+        wait_for("openbox to manage the screen", managing)
 
     def run(self, args, timeout=10):
         result = subprocess.run(args, env=self.env, capture_output=True, text=True,
