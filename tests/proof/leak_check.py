@@ -37,7 +37,7 @@ def main():
     # The end-to-end player starts whatever it is given: here, the program under memcheck.
     wrapper = os.path.join(work_dir, "morlune-under-memcheck")
     with open(wrapper, "w") as file:
-        file.write("#!/bin/sh\nexec valgrind --tool=memcheck --leak-check=full "
+        file.write("#!/bin/sh\nexec valgrind -v --tool=memcheck --leak-check=full "
                    "--errors-for-leak-kinds=definite --show-leak-kinds=definite "
                    "--error-exitcode=99 --num-callers=30 --suppressions=%s --log-file=%s.%%p.log %s\n"
                    % (suppressions, log, executable))
@@ -66,9 +66,13 @@ def main():
             report += file.read()
     lost = re.findall(r"definitely lost: ([\d,]+) bytes in ([\d,]+) blocks", report)
     errors = [int(count) for count in re.findall(r"ERROR SUMMARY: (\d+) errors", report)]
-    suppressed = re.findall(r"suppressed: ([\d,]+) bytes in ([\d,]+) blocks", report)
+    suppressed = re.findall(r"==\d+==\s+suppressed: ([\d,]+) bytes in ([\d,]+) blocks", report)
     print("memcheck: %d process(es); definitely lost: %s; suppressed: %s; errors: %s" % (
         len(logs), lost or "none", suppressed or "none", errors))
+    # Which of the toolkit's suppressions this run needed, and how often: a race in a library
+    # shows up here in the runs it happens in.
+    for count, name in re.findall(r"used_suppression:\s+(\d+) (.*) \S+:\d+", report):
+        print("suppression used %s time(s): %s" % (count, name))
     if failed or not errors or any(errors):
         print(report[-20000:])
         print("FAILED: %s (logs in %s)" % (failed or "memcheck found errors", work_dir))

@@ -39,9 +39,8 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
 }
 
 void MainWindow::BuildMenus() {
-  // The menus belong in the window, whose client area is sized around them. Asking for a
-  // desktop-wide menu bar would also connect to the session bus, whose thread Qt may still
-  // be tearing down when the program exits.
+  // The menus belong in the window, whose client area is sized around them, and not in a
+  // menu bar the desktop may offer to take over.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QMenu* gameMenu = menuBar()->addMenu(ToQString(GameMenuText));
   gameMenu->addAction(ToQString(StartGameItemText), this,
