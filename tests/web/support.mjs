@@ -31,9 +31,10 @@ export async function ServeSite(root) {
     site.requests.push(url.pathname);
     let name = decodeURIComponent(url.pathname);
     if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(site.root, path.normalize(name));
+    const root = path.resolve(site.root);
+    const file = path.join(root, path.normalize(name));
     try {
-      if (!file.startsWith(path.resolve(site.root) + path.sep) || !(await stat(file)).isFile()) {
+      if (!file.startsWith(root + path.sep) || !(await stat(file)).isFile()) {
         throw new Error('not a file of the site');
       }
       const body = await readFile(file);
@@ -59,18 +60,26 @@ export async function ServeSite(root) {
   return site;
 }
 
-// Debian's Chromium, headless, with a profile folder of its own that is removed on close.
-export async function LaunchBrowser() {
+// Debian's Chromium, headless, with a fresh profile folder of its own that is removed on
+// close. `options` go to the browser context (viewport, deviceScaleFactor, serviceWorkers...).
+export async function LaunchBrowser(options = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'morlune-chromium-'));
   const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath,
-    headless: true,
-    timeout: 120_000,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 800, height: 600 },
-  });
+  let context = null;
+  try {
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath,
+      headless: true,
+      timeout: 120_000,
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      viewport: { width: 800, height: 600 },
+      ...options,
+    });
+  } catch (error) {
+    await rm(profile, { recursive: true, force: true });
+    throw error;
+  }
   context.setDefaultTimeout(60_000);
   return {
     context,

@@ -84,6 +84,16 @@
 
   const Commands = { start: StartGame, about: ShowAbout };
 
+  // Mouse events carry whole CSS pixels, rounded; pointer events carry the exact position.
+  // The press is taken from the mouse event, which knows whether it is the second press of a
+  // double-click, at the position the pointer events gave for it.
+  let pointer = null;
+  const NotePointer = (event) => {
+    pointer = { x: event.clientX, y: event.clientY };
+  };
+  board.addEventListener('pointerdown', NotePointer);
+  board.addEventListener('pointermove', NotePointer);
+
   // Only a plain left press counts; the second press of a double-click does not (a third
   // starts over, as on the desktop). Board pixels are CSS pixels, floored, whatever the zoom.
   board.addEventListener('mousedown', (event) => {
@@ -93,9 +103,13 @@
       return;
     }
     if (event.button !== 0 || event.detail % 2 === 0) return;
+    let { clientX, clientY } = event;
+    if (pointer && Math.abs(pointer.x - clientX) < 1 && Math.abs(pointer.y - clientY) < 1) {
+      ({ x: clientX, y: clientY } = pointer);
+    }
     const bounds = board.getBoundingClientRect();
-    const x = Math.floor((event.clientX - bounds.left) * BoardWidth / bounds.width);
-    const y = Math.floor((event.clientY - bounds.top) * BoardHeight / bounds.height);
+    const x = Math.floor((clientX - bounds.left) * BoardWidth / bounds.width);
+    const y = Math.floor((clientY - bounds.top) * BoardHeight / bounds.height);
     if (x < 0 || y < 0 || x >= BoardWidth || y >= BoardHeight) return;
     Press(x, y);
   });
