@@ -265,7 +265,7 @@ describe('the page', () => {
     const page = await OpenPage(browser.context, site.url);
     assert.equal(await page.title(), 'Morlune');
     assert.equal(await page.getAttribute('link[rel="icon"][sizes="32x32"]', 'href'),
-                 'icons/morlune-32.png');
+                 'icon/morlune-32.png');
     const titles = await page.$$eval('.menu-title', (all) => all.map((t) => t.innerHTML));
     assert.deepEqual(titles, ['游戏(<u>F</u>)', '帮助(<u>H</u>)']);
     const items = await page.$$eval('.menu-items button', (all) => all.map((t) => t.innerHTML));

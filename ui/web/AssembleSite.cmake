@@ -2,18 +2,17 @@
 # the icons, and a service worker that names every file with its SHA-256 and calls its cache
 # after the whole set. Run with cmake -P; see CMakeLists.txt for the variables it takes.
 file(REMOVE_RECURSE ${SITE_DIR})
-file(MAKE_DIRECTORY ${SITE_DIR}/pictures ${SITE_DIR}/icons)
+file(MAKE_DIRECTORY ${SITE_DIR})
 
 foreach(page IN ITEMS index.html morlune.css morlune.js manifest.webmanifest)
   file(COPY ${PAGE_DIR}/${page} DESTINATION ${SITE_DIR})
 endforeach()
 string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
 file(COPY ${CORE_JS} ${core_wasm} DESTINATION ${SITE_DIR})
-foreach(picture IN LISTS PICTURES)
-  file(COPY ${ASSETS_DIR}/pictures/${picture}.png DESTINATION ${SITE_DIR}/pictures)
-endforeach()
-foreach(icon IN LISTS ICONS)
-  file(COPY ${ASSETS_DIR}/icon/${icon} DESTINATION ${SITE_DIR}/icons)
+# The artwork keeps its folders: pictures/ and icon/.
+foreach(file IN LISTS ARTWORK)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(COPY ${ARTWORK_DIR}/${file} DESTINATION ${SITE_DIR}/${folder})
 endforeach()
 
 file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
