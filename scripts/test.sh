@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a plain build, one under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Windows build under Wine.
+# UndefinedBehaviorSanitizer, the Windows build under Wine, and the browser build under Node
+# and headless Chromium.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -23,3 +24,6 @@ run_suite sanitized -DCMAKE_BUILD_TYPE=Debug -DMORLUNE_SANITIZE=ON
 
 echo "== windows build and tests under Wine"
 "$root/scripts/windows-test.sh"
+
+echo "== web build and tests in Node and headless Chromium"
+"$root/scripts/web-test.sh"

@@ -23,8 +23,9 @@ const ContentTypes = {
 };
 
 // Serves the folder as any static host would, on a free port of 127.0.0.1. `root` may be
-// changed later (server.root = ...) to put another build of the site in its place.
-export async function ServeSite(root) {
+// changed later (server.root = ...) to put another build of the site in its place. With
+// `isolated`, the page is cross-origin isolated, which gives its clock microseconds.
+export async function ServeSite(root, { isolated = false } = {}) {
   const site = { root, requests: [] };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -41,6 +42,8 @@ export async function ServeSite(root) {
       response.writeHead(200, {
         'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
+        ...(isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin',
+                         'Cross-Origin-Embedder-Policy': 'require-corp' } : {}),
       });
       response.end(body);
     } catch {
