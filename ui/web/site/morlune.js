@@ -233,18 +233,22 @@
     }
   }
 
+  // The grey board shows as soon as the program runs; the menus and the board take input
+  // once the pictures are in too.
   async function Load() {
-    const [program, pictures] = await Promise.all([
-      createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo }),
-      Promise.all(PictureFiles.map(DecodePicture)),
-    ]);
+    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo })
+      .then((instance) => {
+        instance._morlune_show_first_frame();
+        return instance;
+      });
+    const [ready, pictures] = await Promise.all([program, Promise.all(PictureFiles.map(DecodePicture))]);
     pictures.forEach((rgba, image) => {
       if (!rgba) return;
-      program.HEAPU8.set(rgba, program._morlune_picture_inbox());
-      program._morlune_accept_picture(image);
+      ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
+      ready._morlune_accept_picture(image);
     });
-    program._morlune_open_board();
-    game = program;
+    ready._morlune_open_board();
+    game = ready;
     await firstFrame;
   }
 
