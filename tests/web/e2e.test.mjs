@@ -726,6 +726,22 @@ describe('pixels', () => {
       await Settle(page);
       assert.equal((await GameOf(page)).codes[cell], PlayerWall);
 
+      // Zoomed, the board need not start on a whole CSS pixel; here it starts half a pixel
+      // down. A quarter of a pixel into a disc's top row is that row: a position cut to whole
+      // CSS pixels before the board's own offset is taken off would land in the gap above.
+      await page.addStyleTag({ content: '.window { position: relative; top: 0.5px; }' });
+      const top = (await page.locator('#board').boundingBox()).y;
+      assert.equal(top % 1, 0.5);
+      const [lower] = FarOpenCells(await GameOf(page));
+      const column = Pictures.empty.filter((_, i) => i % 40 === 20);
+      const topEdge = column.findIndex((p) => p !== BackgroundGray);
+      const above = { x: Origin(lower).x + 20, y: Origin(lower).y + topEdge - 1 };
+      assert.equal(await page.evaluate(({ x: px, y: py }) => window.morlune.colorAt(px, py), above),
+                   BackgroundGray);
+      await ClickBoard(page, above.x, above.y + 1, { dy: 0.25 });
+      await Settle(page);
+      assert.equal((await GameOf(page)).codes[lower], PlayerWall);
+
       // Shrunk to a narrow window, the board still maps presses onto its own pixels.
       await page.setViewportSize({ width: 300, height: 400 });
       const box = await page.locator('#board').boundingBox();
