@@ -337,7 +337,7 @@ describe('the page', () => {
     for (const [what, point, options] of refused) {
       await ClickBoard(page, point.x, point.y, options);
       await Settle(page);
-      AssertSameGame(await GameOf(page), game, what);
+      AssertSameGame(await AssertBoardShown(page), game, what);
     }
     const box = await page.locator('#board').boundingBox();
     await page.mouse.move(box.x + Centre(open).x, box.y + Centre(open).y);
@@ -357,7 +357,7 @@ describe('the page', () => {
 
     await ClickBoard(page, Centre(open).x, Centre(open).y);
     await Settle(page);
-    AssertSameGame(await GameOf(page), game, 'a press on a fence');
+    AssertSameGame(await AssertBoardShown(page), game, 'a press on a fence');
 
     // The second press of a double-click is not reported, even on another open disc; the
     // third press begins anew.
@@ -414,6 +414,7 @@ describe('the page', () => {
     await page.keyboard.press('Alt+f');
     assert.equal(await page.isHidden('#game-menu'), true);
     AssertSameGame(await GameOf(page), during, 'input while the box is open');
+    AssertSamePixels(await CanvasPixels(page), during.surface, 'canvas while the box is open');
     assert.equal((await InfoBox(page)).open, true);
 
     await page.click('#info button');
