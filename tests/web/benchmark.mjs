@@ -5,12 +5,16 @@
 //     the start of navigation to the first animation frame after the grey board was put on
 //     the canvas;
 //   first frame, repeat visit: the same, reloaded with the service worker in control;
+//   the floor: a bare page on the same server that fills a 544 by 440 canvas with grey from
+//     an inline script, timed the same way, in runs alternating with the game's;
 //   one turn: a press on an open disc through the page's own press path (the one the mouse
 //     handler takes), fence, planning, the cat's step and presenting included; turns that end
 //     the game are left out, since they wait for the player to close the box;
 //   new game: the menu command's path, 131 pictures drawn and presented.
 //
 // Usage: node benchmark.mjs SITE_DIR [RUNS]
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { ServeSite } from './support.mjs';
@@ -29,6 +33,20 @@ const Median = (values) => {
 };
 const Spread = (values) => `min ${Math.min(...values).toFixed(3)}, max ${Math.max(...values).toFixed(3)}`;
 
+const BarePage = `<!doctype html><html><head><meta charset="utf-8"><title>floor</title></head>
+<body><canvas id="board" width="544" height="440"></canvas><script>
+const context = document.getElementById('board').getContext('2d');
+context.fillStyle = '#808080';
+context.fillRect(0, 0, 544, 440);
+window.loaded = new Promise((resolve) => requestAnimationFrame(() => {
+  performance.mark('morlune-first-frame');
+  resolve();
+}));
+</script></body></html>`;
+const floorDir = await mkdtemp(path.join(tmpdir(), 'morlune-floor-'));
+await writeFile(path.join(floorDir, 'index.html'), BarePage);
+const floorServer = await ServeSite(floorDir, { isolated: true });
+
 const server = await ServeSite(path.resolve(site), { isolated: true });
 const browser = await chromium.launch({
   executablePath: process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium',
@@ -39,14 +57,21 @@ const browser = await chromium.launch({
 });
 
 const FirstFrame = (page) => page.evaluate(async () => {
-  await window.morlune.loaded;
+  await (window.morlune ? window.morlune.loaded : window.loaded);
   return performance.getEntriesByName('morlune-first-frame')[0].startTime;
 });
 
 try {
   const cold = [];
   const warm = [];
+  const floor = [];
   for (let run = 0; run < runs; ++run) {
+    const bare = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const barePage = await bare.newPage();
+    await barePage.goto(floorServer.url);
+    floor.push(await FirstFrame(barePage));
+    await bare.close();
+
     const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
     const page = await context.newPage();
     await page.goto(server.url);
@@ -99,11 +124,14 @@ try {
 
   console.log(`Chromium ${browser.version()}, ${runs} loads, ${timings.turns.length} turns, ` +
               `${timings.starts.length} new games; cross-origin isolated clock: ${timings.isolated}`);
-  console.log(`first frame, cold load        median ${Median(cold).toFixed(1)} ms  (${Spread(cold)})`);
-  console.log(`first frame, repeat visit     median ${Median(warm).toFixed(1)} ms  (${Spread(warm)})`);
-  console.log(`one player turn               median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
-  console.log(`new game                      median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
+  console.log(`first frame, cold load         median ${Median(cold).toFixed(1)} ms  (${Spread(cold)})`);
+  console.log(`first frame, bare page (floor) median ${Median(floor).toFixed(1)} ms  (${Spread(floor)})`);
+  console.log(`first frame, repeat visit      median ${Median(warm).toFixed(1)} ms  (${Spread(warm)})`);
+  console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
+  console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
 } finally {
   await browser.close();
   await server.close();
+  await floorServer.close();
+  await rm(floorDir, { recursive: true, force: true });
 }
