@@ -79,7 +79,7 @@
 
   function ShowAbout() {
     if (!about.open) about.show();
-    about.querySelector('button').focus();
+    about.querySelector('button').focus({ preventScroll: true });
   }
 
   const Commands = { start: StartGame, about: ShowAbout };
