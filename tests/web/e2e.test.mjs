@@ -568,7 +568,7 @@ describe('updates', () => {
     return ['index.html'];
   };
 
-  test('a new build replaces the cached site whole; a half-uploaded one is not taken', async () => {
+  test('a new build replaces the cached site whole on the next visit; a half-uploaded one is not taken', async () => {
     const work = await mkdtemp(path.join(tmpdir(), 'morlune-builds-'));
     const browser = await LaunchBrowser();
     const server = await ServeSite(path.join(work, 'a'));
@@ -616,9 +616,18 @@ describe('updates', () => {
       await page.evaluate(() => window.morlune.loaded);
       assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], css: false });
 
-      // Build b whole: the idle page takes it over and reloads from it.
+      // Build b whole, while a game is going on: it is installed beside a and waits, and the
+      // game is left alone.
+      await StartGameByMouse(page);
       server.root = path.join(work, 'b');
       await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await WaitFor('build b to be installed', () => page.evaluate(
+        () => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null)));
+      assert.equal(await page.evaluate(() => window.morlune.state()), Playing);
+      assert.equal((await shown(page)).build, 'a');
+
+      // On the next visit the page, with no game yet, lets b take over and reloads from it.
+      await page.reload();
       await WaitFor('build b to take over', async () => {
         try {
           return (await shown(page)).build === 'b';
