@@ -19,8 +19,8 @@
 
 namespace {
 
-morlune::SteadyMillisecondClock clock;
-morlune::GameController controller(clock);
+morlune::SteadyMillisecondClock steadyClock;
+morlune::GameController controller(steadyClock);
 
 // The page decodes each picture into the inbox and then names the picture it holds.
 std::array<std::uint8_t, morlune::PictureRgbaBytes> pictureInbox;
