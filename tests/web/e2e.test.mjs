@@ -317,6 +317,38 @@ describe('the page', () => {
     await ClosePage(page);
   });
 
+  test('walks the menus with Tab, Enter, the arrow keys and Esc', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const focused = () => page.evaluate(() => document.activeElement?.textContent ?? null);
+    const shownMenus = () => page.$$eval('.menu-items', (all) => all.filter((m) => !m.hidden)
+      .map((m) => m.id));
+
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), '游戏(F)');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await shownMenus(), ['game-menu']);
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await shownMenus(), ['help-menu']);
+    assert.equal(await focused(), '关于(A)');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await shownMenus(), []);
+    assert.equal(await focused(), '帮助(H)', 'Esc leaves the focus on the menu title');
+    assert.equal(await page.evaluate(() => document.getElementById('about').open), false);
+
+    await page.keyboard.press('ArrowLeft');  // nothing: no menu is open
+    assert.deepEqual(await shownMenus(), []);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), '开始游戏(S)');
+    await page.keyboard.press('Enter');
+    await Settle(page);
+    assert.deepEqual(await shownMenus(), []);
+    const game = await AssertBoardShown(page);
+    assert.equal(game.state, Playing);
+    await ClosePage(page);
+  });
+
   test('takes a plain left press on an open disc, and nothing else', async () => {
     const page = await OpenPage(browser.context, site.url);
     await StartGameByMouse(page);
