@@ -68,8 +68,10 @@
   }
 
   function StartGame() {
-    gameStarted = true;
-    return Run(() => game._morlune_start_game());
+    return Run(() => {
+      gameStarted = true;
+      game._morlune_start_game();
+    });
   }
 
   function Press(x, y) {
