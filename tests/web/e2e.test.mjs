@@ -410,18 +410,23 @@ describe('the page', () => {
 
   test('ends a game the cat escapes with its message, modal until OK', async () => {
     const page = await OpenPage(browser.context, site.url);
-    await StartGameByMouse(page);
-    let presses = 0;
-    for (;;) {
-      const game = await GameOf(page);
-      assert.equal(game.state, Playing);
-      const [far] = FarOpenCells(game);
-      await ClickBoard(page, Centre(far).x, Centre(far).y);
-      await Settle(page);
-      ++presses;
-      if ((await InfoBox(page)).open) break;
-      assert.ok(presses < 40, 'the cat reaches the rim');
+    // Presses far from the cat let it walk to the rim, in 5 to 7 turns. In about one game in
+    // a hundred it steps to and fro between two cells beside the rim instead, for as long as
+    // the presses stay far away; then a new game is started.
+    let ended = false;
+    for (let games = 0; games < 10 && !ended; ++games) {
+      await StartGameByMouse(page);
+      for (let presses = 0; presses < 20 && !ended; ++presses) {
+        const game = await GameOf(page);
+        assert.equal(game.state, Playing);
+        const [far] = FarOpenCells(game);
+        await ClickBoard(page, Centre(far).x, Centre(far).y);
+        await Settle(page);
+        assert.equal((await GameOf(page)).codes[far], PlayerWall, 'an open disc takes the press');
+        ended = (await InfoBox(page)).open;
+      }
     }
+    assert.ok(ended, 'the cat reaches the rim');
     const box = await InfoBox(page);
     if (box.text !== '猫逃跑了！') {
       // Rare: the far presses happened to wall the cat in. That box is checked elsewhere.
@@ -659,14 +664,17 @@ describe('updates', () => {
       assert.equal((await shown(page)).build, 'a');
 
       // On the next visit the page, with no game yet, lets b take over and reloads from it.
+      // The wait looks only at the page: a fetch through the old worker while it waits would
+      // keep that worker busy, and a worker that is busy is not replaced.
       await page.reload();
       await WaitFor('build b to take over', async () => {
         try {
-          return (await shown(page)).build === 'b';
+          return await page.evaluate(
+            () => document.querySelector('meta[name="build"]')?.content === 'b');
         } catch {
           return false;  // the page is reloading
         }
-      });
+      }, { every: 200 });
       await page.evaluate(() => window.morlune.loaded);
       assert.deepEqual(await shown(page), { build: 'b', caches: [`morlune-${b}`], css: true });
       await StartGameByMouse(page);
