@@ -612,26 +612,28 @@ describe('updates', () => {
     try {
       const a = await NextBuild(SiteDir, path.join(work, 'a'), (folder) => Mark(folder, 'a'));
       const b = await NextBuild(SiteDir, path.join(work, 'b'), async (folder) => {
-        await writeFile(path.join(folder, 'morlune.css'),
-                        (await readFile(path.join(folder, 'morlune.css'), 'utf8')) + '\n/* b */\n');
-        return [...await Mark(folder, 'b'), 'morlune.css'];
+        const manifest = path.join(folder, 'manifest.webmanifest');
+        const fields = JSON.parse(await readFile(manifest, 'utf8'));
+        await writeFile(manifest, JSON.stringify({ ...fields, description: 'build b' }));
+        return [...await Mark(folder, 'b'), 'manifest.webmanifest'];
       });
       const shown = (page) => page.evaluate(async () => ({
         build: document.querySelector('meta[name="build"]')?.content,
         caches: await caches.keys(),
-        css: (await (await fetch('morlune.css')).text()).includes('/* b */'),
+        manifest: (await (await fetch('manifest.webmanifest')).json()).description === 'build b',
       }));
 
       const page = await OpenPage(browser.context, server.url);
       await WaitFor('build a to control the page',
                     () => page.evaluate(() => navigator.serviceWorker.controller !== null));
-      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], css: false });
+      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], manifest: false });
 
-      // The host now serves build b, except that its style sheet has not arrived yet: the
-      // worker of b finds a file that is not its own and is not installed.
+      // The host now serves build b, except that its manifest has not arrived yet: the worker
+      // of b finds a file that is not its own and is not installed.
       server.root = path.join(work, 'mixed');
       await cp(path.join(work, 'b'), server.root, { recursive: true });
-      await cp(path.join(work, 'a', 'morlune.css'), path.join(server.root, 'morlune.css'));
+      await cp(path.join(work, 'a', 'manifest.webmanifest'),
+               path.join(server.root, 'manifest.webmanifest'));
       const failed = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
         try {
@@ -651,7 +653,7 @@ describe('updates', () => {
       assert.equal(failed, 'redundant');
       await page.reload();
       await page.evaluate(() => window.morlune.loaded);
-      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], css: false });
+      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], manifest: false });
 
       // Build b whole, while a game is going on: it is installed beside a and waits, and the
       // game is left alone.
@@ -676,7 +678,7 @@ describe('updates', () => {
         }
       }, { every: 200 });
       await page.evaluate(() => window.morlune.loaded);
-      assert.deepEqual(await shown(page), { build: 'b', caches: [`morlune-${b}`], css: true });
+      assert.deepEqual(await shown(page), { build: 'b', caches: [`morlune-${b}`], manifest: true });
       await StartGameByMouse(page);
       await AssertBoardShown(page);
     } finally {
