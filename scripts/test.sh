@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a plain build (with the format check), one under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the Windows build under Wine. The build
-# flavours are the presets of the same names in CMakePresets.json.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, and the browser
+# build under Node and headless Chromium. The build flavours are the presets of the same names
+# in CMakePresets.json.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -17,3 +18,6 @@ done
 
 echo "== windows build and tests under Wine"
 "$root/scripts/windows-test.sh"
+
+echo "== web build and tests in Node and headless Chromium"
+"$root/scripts/web-test.sh"

@@ -1,0 +1,137 @@
+// The browser game's speed, measured in Debian's Chromium against the site served on
+// 127.0.0.1 (a benchmark, not a test: it prints figures and judges nothing).
+//
+//   first frame, cold: a fresh browser context each run (no cache, no service worker), from
+//     the start of navigation to the first animation frame after the grey board was put on
+//     the canvas;
+//   first frame, repeat visit: the same, reloaded with the service worker in control;
+//   the floor: a bare page on the same server that fills a 544 by 440 canvas with grey from
+//     an inline script, timed the same way, in runs alternating with the game's;
+//   one turn: a press on an open disc through the page's own press path (the one the mouse
+//     handler takes), fence, planning, the cat's step and presenting included; turns that end
+//     the game are left out, since they wait for the player to close the box;
+//   new game: the menu command's path, 131 pictures drawn and presented.
+//
+// Usage: node benchmark.mjs SITE_DIR [RUNS]
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { ServeSite } from './support.mjs';
+
+const site = process.argv[2];
+const runs = Number(process.argv[3] ?? 21);
+if (!site) {
+  console.error('usage: node benchmark.mjs SITE_DIR [RUNS]');
+  process.exit(2);
+}
+
+const Median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const Spread = (values) => `min ${Math.min(...values).toFixed(3)}, max ${Math.max(...values).toFixed(3)}`;
+
+const BarePage = `<!doctype html><html><head><meta charset="utf-8"><title>floor</title></head>
+<body><canvas id="board" width="544" height="440"></canvas><script>
+const context = document.getElementById('board').getContext('2d');
+context.fillStyle = '#808080';
+context.fillRect(0, 0, 544, 440);
+window.loaded = new Promise((resolve) => requestAnimationFrame(() => {
+  performance.mark('morlune-first-frame');
+  resolve();
+}));
+</script></body></html>`;
+const floorDir = await mkdtemp(path.join(tmpdir(), 'morlune-floor-'));
+await writeFile(path.join(floorDir, 'index.html'), BarePage);
+const floorServer = await ServeSite(floorDir, { isolated: true });
+
+const server = await ServeSite(path.resolve(site), { isolated: true });
+const browser = await chromium.launch({
+  executablePath: process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  timeout: 120_000,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+const FirstFrame = (page) => page.evaluate(async () => {
+  await (window.morlune ? window.morlune.loaded : window.loaded);
+  return performance.getEntriesByName('morlune-first-frame')[0].startTime;
+});
+
+try {
+  const cold = [];
+  const warm = [];
+  const floor = [];
+  for (let run = 0; run < runs; ++run) {
+    const bare = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const barePage = await bare.newPage();
+    await barePage.goto(floorServer.url);
+    floor.push(await FirstFrame(barePage));
+    await bare.close();
+
+    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    cold.push(await FirstFrame(page));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                               { timeout: 60_000 });
+    await page.reload();
+    warm.push(await FirstFrame(page));
+    await context.close();
+  }
+
+  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  const timings = await page.evaluate(async (wanted) => {
+    await window.morlune.loaded;
+    const m = window.morlune;
+    const info = document.getElementById('info');
+    const centre = (cell) => {
+      const row = Math.floor((cell - 1) / 11);
+      const column = (cell - 1) % 11;
+      return [column * 48 + (row % 2) * 24 + 20, row * 40 + 20];
+    };
+    const turns = [];
+    const starts = [];
+    while (turns.length < wanted) {
+      let began = performance.now();
+      await m.startGame();
+      starts.push(performance.now() - began);
+      for (;;) {
+        const open = [];
+        for (let cell = 1; cell <= 121; ++cell) {
+          if (m.cellCode(cell) === 0 && cell !== m.catCell()) open.push(cell);
+        }
+        const [x, y] = centre(open[Math.floor(Math.random() * open.length)]);
+        began = performance.now();
+        const pressed = m.press(x, y);
+        if (info.open) {  // the game ended: close the box and leave this turn out
+          info.close();
+          await pressed;
+          break;
+        }
+        await pressed;
+        turns.push(performance.now() - began);
+      }
+    }
+    return { turns, starts, isolated: crossOriginIsolated };
+  }, runs * 20);
+  await context.close();
+
+  console.log(`Chromium ${browser.version()}, ${runs} loads, ${timings.turns.length} turns, ` +
+              `${timings.starts.length} new games; cross-origin isolated clock: ${timings.isolated}`);
+  console.log(`first frame, cold load         median ${Median(cold).toFixed(1)} ms  (${Spread(cold)})`);
+  console.log(`first frame, bare page (floor) median ${Median(floor).toFixed(1)} ms  (${Spread(floor)})`);
+  console.log(`first frame, repeat visit      median ${Median(warm).toFixed(1)} ms  (${Spread(warm)})`);
+  console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
+  console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
+} finally {
+  await browser.close();
+  await server.close();
+  await floorServer.close();
+  await rm(floorDir, { recursive: true, force: true });
+}

@@ -1,0 +1,811 @@
+// The page end to end in Debian's Chromium: the site as built, served on 127.0.0.1 by this
+// test, played with real mouse clicks and keys. After every step the canvas, a screenshot of
+// the page and the surface the game reads must agree pixel for pixel, and the surface must
+// show exactly the board the game holds, drawn from the picture files as stored.
+//
+// Environment: MORLUNE_SITE_DIR, the built site folder.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createHash } from 'node:crypto';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { crc32, deflateSync } from 'node:zlib';
+
+import {
+  BackgroundGray, BoardHeight, BoardWidth, DecodePng, LaunchBrowser, ServeSite, WaitFor,
+} from './support.mjs';
+
+const SiteDir = process.env.MORLUNE_SITE_DIR;
+assert.ok(SiteDir, 'MORLUNE_SITE_DIR names the built site');
+
+// ---- The board as the test understands it, independently of the page
+
+const Side = 11;
+const CatStart = 61;
+const Idle = 0;
+const Playing = 1;
+const Over = 2;
+const PlayerWall = 1;
+const PresetWall = 2;
+
+const RowOf = (cell) => Math.floor((cell - 1) / Side);
+const ColumnOf = (cell) => (cell - 1) % Side;
+const Origin = (cell) => ({ x: ColumnOf(cell) * 48 + (RowOf(cell) % 2) * 24, y: RowOf(cell) * 40 });
+const Centre = (cell) => ({ x: Origin(cell).x + 20, y: Origin(cell).y + 20 });
+const IsRim = (cell) => [0, Side - 1].includes(RowOf(cell)) || [0, Side - 1].includes(ColumnOf(cell));
+
+function Neighbours(cell) {
+  const row = RowOf(cell);
+  const column = ColumnOf(cell);
+  const shift = row % 2;  // odd rows sit half a cell to the right
+  const around = [[-1, shift - 1], [-1, shift], [0, -1], [0, 1], [1, shift - 1], [1, shift]];
+  return around
+    .map(([dr, dc]) => [row + dr, column + dc])
+    .filter(([r, c]) => r >= 0 && r < Side && c >= 0 && c < Side)
+    .map(([r, c]) => r * Side + c + 1);
+}
+
+// Steps from the cat to every open cell it can reach.
+function Distances(codes, cat, extraWall = 0) {
+  const distance = new Map([[cat, 0]]);
+  const queue = [cat];
+  while (queue.length > 0) {
+    const cell = queue.shift();
+    for (const next of Neighbours(cell)) {
+      if (codes[next] > 0 || next === extraWall || distance.has(next)) continue;
+      distance.set(next, distance.get(cell) + 1);
+      queue.push(next);
+    }
+  }
+  return distance;
+}
+
+const PictureNames = ['empty', 'cat', 'cross', 'fence'];
+const Pictures = {};
+for (const name of PictureNames) {
+  const png = DecodePng(await readFile(path.join(SiteDir, 'pictures', `${name}.png`)));
+  assert.equal(png.width, 40);
+  assert.equal(png.height, 40);
+  Pictures[name] = png.pixels;
+}
+
+function DrawPicture(pixels, picture, cell, keyed) {
+  const { x: left, y: top } = Origin(cell);
+  for (let y = 0; y < 40; ++y) {
+    for (let x = 0; x < 40; ++x) {
+      const colour = picture[y * 40 + x];
+      if (keyed && colour === BackgroundGray) continue;
+      pixels[(top + y) * BoardWidth + left + x] = colour;
+    }
+  }
+}
+
+// The board a game in this state shows: every disc empty, then the cat, the crosses and the
+// fences on it. `pictures` may stand in other pictures for the stored ones.
+function ExpectedBoard(game, pictures = Pictures) {
+  const pixels = new Array(BoardWidth * BoardHeight).fill(BackgroundGray);
+  if (game.state === Idle) return pixels;
+  for (let cell = 1; cell <= Side * Side; ++cell) {
+    DrawPicture(pixels, pictures.empty, cell, true);
+    if (cell === game.cat) DrawPicture(pixels, pictures.cat, cell, true);
+    else if (game.codes[cell] === PresetWall) DrawPicture(pixels, pictures.cross, cell, true);
+    else if (game.codes[cell] === PlayerWall) DrawPicture(pixels, pictures.fence, cell, false);
+  }
+  return pixels;
+}
+
+// ---- Reading the page
+
+async function GameOf(page) {
+  return page.evaluate(() => {
+    const m = window.morlune;
+    const codes = [0];
+    for (let cell = 1; cell <= 121; ++cell) codes.push(m.cellCode(cell));
+    return { state: m.state(), cat: m.catCell(), codes, surface: m.surface().map((p) => p & 0xFFFFFF) };
+  });
+}
+
+async function CanvasPixels(page) {
+  return page.evaluate(() => {
+    const board = document.getElementById('board');
+    const data = board.getContext('2d').getImageData(0, 0, board.width, board.height).data;
+    const pixels = [];
+    for (let i = 0; i < data.length; i += 4) {
+      // An alpha other than 255 would show the page through the board.
+      pixels.push(data[i + 3] === 255 ? data[i] << 16 | data[i + 1] << 8 | data[i + 2] : -1);
+    }
+    return pixels;
+  });
+}
+
+// The board as the screen shows it, each board pixel a scale by scale block of device pixels.
+async function ScreenPixels(page, scale = 1) {
+  const box = await page.locator('#board').boundingBox();
+  assert.deepEqual([box.width, box.height], [BoardWidth, BoardHeight]);
+  assert.ok(Number.isInteger(box.x) && Number.isInteger(box.y),
+            `the board sits on whole CSS pixels, not at ${box.x}, ${box.y}`);
+  const shot = DecodePng(await page.screenshot({ clip: box }));
+  assert.equal(shot.width, BoardWidth * scale);
+  assert.equal(shot.height, BoardHeight * scale);
+  return shot.pixels;
+}
+
+function Hex(colour) {
+  return colour < 0 ? 'transparent' : `#${colour.toString(16).padStart(6, '0')}`;
+}
+
+function AssertSamePixels(actual, expected, what) {
+  assert.equal(actual.length, expected.length, `${what}: pixel count`);
+  let differing = 0;
+  let first = -1;
+  for (let i = 0; i < expected.length; ++i) {
+    if (actual[i] !== expected[i]) {
+      if (first < 0) first = i;
+      ++differing;
+    }
+  }
+  if (differing > 0) {
+    const x = first % BoardWidth;
+    const y = Math.floor(first / BoardWidth);
+    assert.fail(`${what}: ${differing} pixels differ, the first at (${x}, ${y}): ` +
+                `${Hex(actual[first])} instead of ${Hex(expected[first])}`);
+  }
+}
+
+// The surface shows the game's board; the canvas and the screen show the surface.
+async function AssertBoardShown(page, pictures = Pictures) {
+  const game = await GameOf(page);
+  AssertSamePixels(game.surface, ExpectedBoard(game, pictures), 'surface against the game');
+  AssertSamePixels(await CanvasPixels(page), game.surface, 'canvas against the surface');
+  AssertSamePixels(await ScreenPixels(page), game.surface, 'screen against the surface');
+  return game;
+}
+
+function AssertSameGame(after, before, what) {
+  assert.equal(after.state, before.state, `${what}: state`);
+  assert.equal(after.cat, before.cat, `${what}: cat`);
+  assert.deepEqual(after.codes, before.codes, `${what}: walls`);
+  AssertSamePixels(after.surface, before.surface, `${what}: surface`);
+}
+
+// ---- Acting on the page
+
+// Every page a test opens is closed with ClosePage, which fails on any script error the page
+// ran into.
+const PageErrors = new WeakMap();
+
+async function OpenPage(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  PageErrors.set(page, errors);
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  await page.evaluate(() => window.morlune.loaded);
+  return page;
+}
+
+async function ClosePage(page) {
+  const errors = PageErrors.get(page) ?? [];
+  await page.close();
+  assert.deepEqual(errors, [], 'script errors on the page');
+}
+
+// A press at board pixel (x, y), in the middle of that CSS pixel unless told otherwise.
+async function ClickBoard(page, x, y, options = {}) {
+  const box = await page.locator('#board').boundingBox();
+  const { dx = 0.5, dy = 0.5, ...click } = options;
+  await page.mouse.click(box.x + x + dx, box.y + y + dy, click);
+}
+
+// Waits until the press is handled to its end, or stopped in a message box.
+async function Settle(page) {
+  await WaitFor('the press to be handled', () => page.evaluate(
+    () => !window.morlune.busy() || document.getElementById('info').open));
+}
+
+async function StartGameByMouse(page) {
+  await page.click('#game-menu-title');
+  await page.click('[data-command="start"]');
+  await Settle(page);
+}
+
+async function InfoBox(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('info');
+    return {
+      open: box.open,
+      modal: box.matches(':modal'),
+      caption: document.getElementById('info-caption').textContent,
+      text: document.getElementById('info-text').textContent,
+      buttons: Array.from(box.querySelectorAll('button'), (b) => b.textContent),
+      icon: box.querySelector('.box-icon') !== null,
+    };
+  });
+}
+
+const OpenCells = (game) => Array.from({ length: 121 }, (_, i) => i + 1)
+  .filter((cell) => game.codes[cell] === 0 && cell !== game.cat);
+
+// Open cells far from the cat first, so that presses there neither end the game nor matter.
+function FarOpenCells(game) {
+  const from = Centre(game.cat);
+  const far = (cell) => Math.hypot(Centre(cell).x - from.x, Centre(cell).y - from.y);
+  return OpenCells(game).sort((a, b) => far(b) - far(a));
+}
+
+// A greedy player: walls the cell that leaves the cat farthest from any rim cell it can
+// reach, and among those the one that leaves it the fewest such rim cells.
+function GreedyMove(game) {
+  let best = null;
+  for (const cell of OpenCells(game)) {
+    const distance = Distances(game.codes, game.cat, cell);
+    const rim = [...distance].filter(([c]) => IsRim(c)).map(([, d]) => d);
+    const nearest = rim.length === 0 ? Infinity : Math.min(...rim);
+    const ways = rim.filter((d) => d === nearest).length;
+    if (!best || nearest > best.nearest || (nearest === best.nearest && ways < best.ways)) {
+      best = { cell, nearest, ways };
+    }
+  }
+  return best.cell;
+}
+
+// ---- The tests
+
+let site;
+before(async () => { site = await ServeSite(SiteDir); });
+after(async () => { if (site) await site.close(); });
+
+describe('the page', () => {
+  let browser;
+  before(async () => { browser = await LaunchBrowser(); });
+  after(async () => { if (browser) await browser.close(); });
+
+  test('shows the grey board under its title and menus until a game starts', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    assert.equal(await page.title(), 'Morlune');
+    assert.equal(await page.getAttribute('link[rel="icon"][sizes="32x32"]', 'href'),
+                 'icon/morlune-32.png');
+    const titles = await page.$$eval('.menu-title', (all) => all.map((t) => t.innerHTML));
+    assert.deepEqual(titles, ['游戏(<u>F</u>)', '帮助(<u>H</u>)']);
+    const items = await page.$$eval('.menu-items button', (all) => all.map((t) => t.innerHTML));
+    assert.deepEqual(items, ['开始游戏(<u>S</u>)', '关于(<u>A</u>)']);
+    assert.deepEqual(await page.locator('#board').boundingBox().then((b) => [b.width, b.height]),
+                     [BoardWidth, BoardHeight]);
+
+    const grey = await AssertBoardShown(page);
+    assert.equal(grey.state, Idle);
+    assert.ok(grey.surface.every((p) => p === BackgroundGray));
+    assert.equal(await page.evaluate(() => window.morlune.colorAt(284, 220)), BackgroundGray);
+    assert.equal(await page.evaluate(() => window.morlune.colorAt(544, 0)), 0xFFFFFFFF);
+
+    // Before the first game a press changes nothing.
+    await ClickBoard(page, 284, 220);
+    await Settle(page);
+    AssertSameGame(await GameOf(page), grey, 'press before a game');
+    await ClosePage(page);
+  });
+
+  test('starts a game from the menu by mouse, and a fresh one by keyboard', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await StartGameByMouse(page);
+    assert.equal(await page.isHidden('#game-menu'), true, 'the menu closes');
+    const first = await AssertBoardShown(page);
+    assert.equal(first.state, Playing);
+    assert.equal(first.cat, CatStart);
+    assert.equal(first.codes.filter((c) => c === PresetWall).length, 9);
+    assert.equal(first.codes[CatStart], 0);
+    assert.notEqual(await page.evaluate(() => window.morlune.colorAt(284, 220)), BackgroundGray);
+    assert.equal(await page.evaluate(() => window.morlune.colorAt(44, 20)), BackgroundGray);
+
+    const [far] = FarOpenCells(first);
+    await ClickBoard(page, Centre(far).x, Centre(far).y);
+    await Settle(page);
+    assert.equal((await GameOf(page)).codes[far], PlayerWall);
+
+    await page.keyboard.press('Alt+f');
+    assert.equal(await page.isVisible('#game-menu'), true, 'Alt+F opens the game menu');
+    assert.equal(await page.getAttribute('#game-menu-title', 'aria-expanded'), 'true');
+    await page.keyboard.press('s');
+    await Settle(page);
+    const second = await AssertBoardShown(page);
+    assert.equal(second.state, Playing);
+    assert.equal(second.cat, CatStart);
+    assert.equal(second.codes.filter((c) => c === PlayerWall).length, 0, 'the old game is gone');
+    assert.equal(second.codes.filter((c) => c === PresetWall).length, 9);
+    assert.equal(await page.isHidden('#game-menu'), true);
+    await ClosePage(page);
+  });
+
+  test('walks the menus with Tab, Enter, the arrow keys and Esc', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const focused = () => page.evaluate(() => document.activeElement?.textContent ?? null);
+    const shownMenus = () => page.$$eval('.menu-items', (all) => all.filter((m) => !m.hidden)
+      .map((m) => m.id));
+
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), '游戏(F)');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await shownMenus(), ['game-menu']);
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await shownMenus(), ['help-menu']);
+    assert.equal(await focused(), '关于(A)');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await shownMenus(), []);
+    assert.equal(await focused(), '帮助(H)', 'Esc leaves the focus on the menu title');
+    assert.equal(await page.evaluate(() => document.getElementById('about').open), false);
+
+    await page.keyboard.press('ArrowLeft');  // nothing: no menu is open
+    assert.deepEqual(await shownMenus(), []);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Space');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), '开始游戏(S)');
+    await page.keyboard.press('Enter');
+    await Settle(page);
+    assert.deepEqual(await shownMenus(), []);
+    const game = await AssertBoardShown(page);
+    assert.equal(game.state, Playing);
+    await ClosePage(page);
+  });
+
+  test('takes a plain left press on an open disc, and nothing else', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await StartGameByMouse(page);
+    let game = await AssertBoardShown(page);
+    const cross = game.codes.findIndex((code) => code === PresetWall);
+    const [open, second, third, fourth] = FarOpenCells(game);
+    const corner = Origin(open);  // the disc's picture is key grey in its corners
+
+    const refused = [
+      ['the cat', Centre(game.cat), {}],
+      ['a cross', Centre(cross), {}],
+      ['the gap between cells 1 and 2', { x: 44, y: 20 }, {}],
+      ['the margin of an odd row', { x: 10, y: 60 }, {}],
+      ['the corner of a disc', corner, {}],
+      ['an open disc, with the right button', Centre(open), { button: 'right' }],
+      ['an open disc, with the middle button', Centre(open), { button: 'middle' }],
+    ];
+    for (const [what, point, options] of refused) {
+      await ClickBoard(page, point.x, point.y, options);
+      await Settle(page);
+      AssertSameGame(await AssertBoardShown(page), game, what);
+    }
+    const box = await page.locator('#board').boundingBox();
+    await page.mouse.move(box.x + Centre(open).x, box.y + Centre(open).y);
+    await page.mouse.wheel(0, 120);
+    await page.mouse.move(box.x + Centre(second).x, box.y + Centre(second).y, { steps: 5 });
+    await Settle(page);
+    AssertSameGame(await GameOf(page), game, 'moves and the wheel');
+    await AssertBoardShown(page);
+
+    // Accepted: a fence where the press was, and the cat one step further.
+    await ClickBoard(page, Centre(open).x, Centre(open).y);
+    await Settle(page);
+    const fenced = await AssertBoardShown(page);
+    assert.equal(fenced.codes[open], PlayerWall);
+    assert.ok(Neighbours(game.cat).includes(fenced.cat), 'the cat steps to a neighbour');
+    game = fenced;
+
+    await ClickBoard(page, Centre(open).x, Centre(open).y);
+    await Settle(page);
+    AssertSameGame(await AssertBoardShown(page), game, 'a press on a fence');
+
+    // The second press of a double-click is not reported, even on another open disc; the
+    // third press begins anew.
+    for (const [cell, clickCount] of [[second, 1], [third, 2], [fourth, 3]]) {
+      const { x, y } = Centre(cell);
+      await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
+      await page.mouse.down({ clickCount });
+      await page.mouse.up({ clickCount });
+      await Settle(page);
+    }
+    const after = await AssertBoardShown(page);
+    assert.equal(after.codes[second], PlayerWall);
+    assert.equal(after.codes[third], 0, 'the second press of a double-click');
+    assert.equal(after.codes[fourth], PlayerWall);
+    assert.equal(after.codes.filter((c) => c === PlayerWall).length, 3);
+    await ClosePage(page);
+  });
+
+  test('ends a game the cat escapes with its message, modal until OK', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    // Presses far from the cat let it walk to the rim, in 5 to 7 turns. In about one game in
+    // a hundred it steps to and fro between two cells beside the rim instead, for as long as
+    // the presses stay far away; then a new game is started.
+    let ended = false;
+    for (let games = 0; games < 10 && !ended; ++games) {
+      await StartGameByMouse(page);
+      for (let presses = 0; presses < 20 && !ended; ++presses) {
+        const game = await GameOf(page);
+        assert.equal(game.state, Playing);
+        const [far] = FarOpenCells(game);
+        await ClickBoard(page, Centre(far).x, Centre(far).y);
+        await Settle(page);
+        assert.equal((await GameOf(page)).codes[far], PlayerWall, 'an open disc takes the press');
+        ended = (await InfoBox(page)).open;
+      }
+    }
+    assert.ok(ended, 'the cat reaches the rim');
+    const box = await InfoBox(page);
+    if (box.text !== '猫逃跑了！') {
+      // Rare: the far presses happened to wall the cat in. That box is checked elsewhere.
+      assert.match(box.text, /^猫被围住了！/);
+      await ClosePage(page);
+      return;
+    }
+    assert.deepEqual(box, { open: true, modal: true, caption: '游戏结束', text: '猫逃跑了！',
+                            buttons: ['确定'], icon: true });
+
+    // The game is over, but the press that showed the box is finished only once it is closed.
+    const during = await GameOf(page);
+    assert.equal(during.state, Over);
+    assert.ok(IsRim(during.cat));
+    assert.equal(await page.evaluate(() => window.morlune.busy()), true);
+
+    // While it is open, neither the board nor the menus take anything.
+    const [open] = FarOpenCells(during);
+    await ClickBoard(page, Centre(open).x, Centre(open).y);
+    await page.mouse.click(...await page.locator('#game-menu-title').boundingBox()
+      .then((b) => [b.x + b.width / 2, b.y + b.height / 2]));
+    await page.keyboard.press('Alt+f');
+    assert.equal(await page.isHidden('#game-menu'), true);
+    AssertSameGame(await GameOf(page), during, 'input while the box is open');
+    AssertSamePixels(await CanvasPixels(page), during.surface, 'canvas while the box is open');
+    assert.equal((await InfoBox(page)).open, true);
+
+    await page.click('#info button');
+    await Settle(page);
+    assert.equal((await InfoBox(page)).open, false);
+    const over = await AssertBoardShown(page);
+    assert.equal(over.state, Over);
+    await ClickBoard(page, Centre(open).x, Centre(open).y);
+    await Settle(page);
+    AssertSameGame(await GameOf(page), over, 'a press after the game');
+    await ClosePage(page);
+  });
+
+  test('ends a game the cat cannot leave with its message and the step count', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    let won = null;
+    for (let games = 0; games < 100 && !won; ++games) {
+      await StartGameByMouse(page);
+      let accepted = 0;
+      for (;;) {
+        const before = await GameOf(page);
+        const cell = GreedyMove(before);
+        await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+        await Settle(page);
+        const now = await GameOf(page);
+        assert.equal(now.codes[cell], PlayerWall, 'an open disc takes the press');
+        ++accepted;
+        const box = await InfoBox(page);
+        if (box.open) {
+          if (box.text.startsWith('猫被围住了')) won = { box, accepted, game: now };
+          await page.keyboard.press('Escape');  // Esc closes the box as OK does
+          await Settle(page);
+          break;
+        }
+      }
+    }
+    assert.ok(won, 'the greedy player walls a cat in within 100 games');
+    const { box, accepted, game } = won;
+    assert.deepEqual(box, { open: true, modal: true, caption: '游戏结束',
+                            text: `猫被围住了！一共用了${accepted}步。`, buttons: ['确定'],
+                            icon: true });
+    assert.equal(game.codes.filter((c) => c === PlayerWall).length, accepted);
+    assert.equal(game.state, Over);
+    assert.ok(![...Distances(game.codes, game.cat).keys()].some(
+      (cell) => IsRim(cell) && !Neighbours(game.cat).includes(cell)),
+      'no rim cell two or more steps away is within the cat\'s reach');
+    assert.equal((await InfoBox(page)).open, false);
+    const over = await AssertBoardShown(page);
+    assert.equal(over.state, Over);
+    assert.equal(over.cat, game.cat, 'a cat walled in does not move');
+    await ClosePage(page);
+  });
+
+  test('shows About as a box beside the game, closed by its button or Esc', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const isOpen = () => page.evaluate(() => document.getElementById('about').open);
+    await page.click('#help-menu-title');
+    await page.click('[data-command="about"]');
+    assert.equal(await isOpen(), true);
+    assert.equal(await page.evaluate(() => document.getElementById('about').matches(':modal')),
+                 false);
+    assert.equal(await page.textContent('#about-name'), 'Morlune游戏');
+    assert.equal(await page.textContent('#about-credit'), '由 Velko 制作');
+
+    // The game goes on beside it.
+    await StartGameByMouse(page);
+    assert.equal((await GameOf(page)).state, Playing);
+    await page.keyboard.press('Escape');
+    assert.equal(await isOpen(), false);
+
+    await page.keyboard.press('Alt+h');
+    await page.keyboard.press('a');
+    assert.equal(await isOpen(), true);
+    await page.click('#about button');
+    assert.equal(await isOpen(), false);
+
+    // With nothing open, Esc does nothing at all.
+    const before = await GameOf(page);
+    await page.keyboard.press('Escape');
+    AssertSameGame(await GameOf(page), before, 'Esc with no box open');
+    assert.equal(page.isClosed(), false);
+    await ClosePage(page);
+  });
+
+  test('is installable: a manifest with the program icon, and a service worker', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await browser.context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const parsed = JSON.parse(manifest.data);
+    assert.equal(parsed.name, 'Morlune');
+    assert.equal(parsed.display, 'standalone');
+    assert.ok(parsed.icons.some((icon) => icon.sizes === '256x256'));
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    await ClosePage(page);
+  });
+});
+
+describe('offline', () => {
+  test('after the first visit the game loads and plays with the network off', async () => {
+    const browser = await LaunchBrowser();
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await WaitFor('the service worker to control the page',
+                    () => page.evaluate(() => navigator.serviceWorker.controller !== null));
+      await browser.context.setOffline(true);
+      const served = [];
+      page.on('response', (response) => served.push([response.url(), response.fromServiceWorker()]));
+      await page.reload();
+      await page.evaluate(() => window.morlune.loaded);
+      assert.ok(served.length >= 5, 'the page loaded its files');
+      assert.deepEqual(served.filter(([, fromWorker]) => !fromWorker), []);
+
+      await StartGameByMouse(page);
+      const game = await AssertBoardShown(page);
+      const [open] = FarOpenCells(game);
+      await ClickBoard(page, Centre(open).x, Centre(open).y);
+      await Settle(page);
+      const played = await AssertBoardShown(page);
+      assert.equal(played.codes[open], PlayerWall);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+describe('updates', () => {
+  // A copy of the site as the next build would lay it out: `change` rewrites some files, and
+  // the worker's list of digests and its version follow, as AssembleSite.cmake makes them.
+  async function NextBuild(from, to, change) {
+    await cp(from, to, { recursive: true });
+    const changed = await change(to);
+    let worker = await readFile(path.join(to, 'sw.js'), 'utf8');
+    for (const name of changed) {
+      const digest = createHash('sha256').update(await readFile(path.join(to, name))).digest('hex');
+      worker = worker.replace(new RegExp(`\\['${name.replace('.', '\\.')}', '[0-9a-f]{64}'\\]`),
+                              `['${name}', '${digest}']`);
+    }
+    const version = createHash('sha256').update(worker).digest('hex').slice(0, 16);
+    worker = worker.replace(/const SiteVersion = '[0-9a-f]+'/, `const SiteVersion = '${version}'`);
+    await writeFile(path.join(to, 'sw.js'), worker);
+    return version;
+  }
+
+  const Mark = async (folder, build) => {
+    const index = path.join(folder, 'index.html');
+    const html = await readFile(index, 'utf8');
+    await writeFile(index, html.replace('<title>', `<meta name="build" content="${build}">\n<title>`));
+    return ['index.html'];
+  };
+
+  test('a new build replaces the cached site whole on the next visit; a half-uploaded one is not taken', async () => {
+    const work = await mkdtemp(path.join(tmpdir(), 'morlune-builds-'));
+    const browser = await LaunchBrowser();
+    const server = await ServeSite(path.join(work, 'a'));
+    try {
+      const a = await NextBuild(SiteDir, path.join(work, 'a'), (folder) => Mark(folder, 'a'));
+      const b = await NextBuild(SiteDir, path.join(work, 'b'), async (folder) => {
+        const manifest = path.join(folder, 'manifest.webmanifest');
+        const fields = JSON.parse(await readFile(manifest, 'utf8'));
+        await writeFile(manifest, JSON.stringify({ ...fields, description: 'build b' }));
+        return [...await Mark(folder, 'b'), 'manifest.webmanifest'];
+      });
+      const shown = (page) => page.evaluate(async () => ({
+        build: document.querySelector('meta[name="build"]')?.content,
+        caches: await caches.keys(),
+        manifest: (await (await fetch('manifest.webmanifest')).json()).description === 'build b',
+      }));
+
+      const page = await OpenPage(browser.context, server.url);
+      await WaitFor('build a to control the page',
+                    () => page.evaluate(() => navigator.serviceWorker.controller !== null));
+      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], manifest: false });
+
+      // The host now serves build b, except that its manifest has not arrived yet: the worker
+      // of b finds a file that is not its own and is not installed.
+      server.root = path.join(work, 'mixed');
+      await cp(path.join(work, 'b'), server.root, { recursive: true });
+      await cp(path.join(work, 'a', 'manifest.webmanifest'),
+               path.join(server.root, 'manifest.webmanifest'));
+      const failed = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        try {
+          await registration.update();
+        } catch {
+          return 'update refused';
+        }
+        const worker = registration.installing;
+        if (!worker) return 'nothing to install';
+        await new Promise((resolve) => {
+          worker.addEventListener('statechange', () => {
+            if (worker.state === 'redundant' || worker.state === 'installed') resolve();
+          });
+        });
+        return worker.state;
+      });
+      assert.equal(failed, 'redundant');
+      await page.reload();
+      await page.evaluate(() => window.morlune.loaded);
+      assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], manifest: false });
+
+      // Build b whole, while a game is going on: it is installed beside a and waits, and the
+      // game is left alone.
+      await StartGameByMouse(page);
+      server.root = path.join(work, 'b');
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await WaitFor('build b to be installed', () => page.evaluate(
+        () => navigator.serviceWorker.getRegistration().then((r) => r.waiting !== null)));
+      assert.equal(await page.evaluate(() => window.morlune.state()), Playing);
+      assert.equal((await shown(page)).build, 'a');
+
+      // On the next visit the page, with no game yet, lets b take over and reloads from it.
+      // The wait looks only at the page: a fetch through the old worker while it waits would
+      // keep that worker busy, and a worker that is busy is not replaced.
+      await page.reload();
+      await WaitFor('build b to take over', async () => {
+        try {
+          return await page.evaluate(
+            () => document.querySelector('meta[name="build"]')?.content === 'b');
+        } catch {
+          return false;  // the page is reloading
+        }
+      }, { every: 200 });
+      await page.evaluate(() => window.morlune.loaded);
+      assert.deepEqual(await shown(page), { build: 'b', caches: [`morlune-${b}`], manifest: true });
+      await StartGameByMouse(page);
+      await AssertBoardShown(page);
+    } finally {
+      await browser.close();
+      await server.close();
+      await rm(work, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('pixels', () => {
+  // A 40 by 40 RGB PNG of 0xRRGGBB pixels.
+  function EncodePng(pixels) {
+    const chunk = (type, body) => {
+      const head = Buffer.alloc(8);
+      head.writeUInt32BE(body.length, 0);
+      head.write(type, 4, 'latin1');
+      const crc = Buffer.alloc(4);
+      crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])), 0);
+      return Buffer.concat([head, body, crc]);
+    };
+    const header = Buffer.alloc(13);
+    header.writeUInt32BE(40, 0);
+    header.writeUInt32BE(40, 4);
+    header.set([8, 2, 0, 0, 0], 8);
+    const raw = Buffer.alloc(40 * 121);
+    pixels.forEach((p, i) => {
+      const at = Math.floor(i / 40) * 121 + 1 + (i % 40) * 3;
+      raw.set([p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF], at);
+    });
+    return Buffer.concat([Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'), chunk('IHDR', header),
+                          chunk('IDAT', deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
+  }
+
+  test('a coloured picture reaches the canvas with red, green and blue in place', async () => {
+    // Quarters of different colours, a near-key grey that must be drawn, and key-grey
+    // corners that must not.
+    const colours = [0x123456, 0xFF0000, 0x0000FF, 0x808081];
+    const picture = Array.from({ length: 1600 }, (_, i) => {
+      const x = i % 40;
+      const y = Math.floor(i / 40);
+      if ((x < 3 || x > 36) && (y < 3 || y > 36)) return BackgroundGray;
+      return colours[(y < 20 ? 0 : 2) + (x < 20 ? 0 : 1)];
+    });
+    // The page's own requests are rerouted, so no worker may answer them.
+    const browser = await LaunchBrowser({ serviceWorkers: 'block' });
+    try {
+      await browser.context.route('**/pictures/cat.png', (route) => route.fulfill({
+        status: 200, contentType: 'image/png', body: EncodePng(picture),
+      }));
+      const page = await OpenPage(browser.context, site.url);
+      await StartGameByMouse(page);
+      const game = await AssertBoardShown(page, { ...Pictures, cat: picture });
+      assert.equal(game.cat, CatStart);
+      const { x, y } = Origin(CatStart);
+      const read = await page.evaluate(([left, top]) => [
+        window.morlune.colorAt(left + 10, top + 10), window.morlune.colorAt(left + 30, top + 10),
+        window.morlune.colorAt(left + 10, top + 30), window.morlune.colorAt(left + 30, top + 30),
+      ], [x, y]);
+      // ColorAt answers 0x00BBGGRR.
+      assert.deepEqual(read.map((c) => c.toString(16)), ['563412', 'ff', 'ff0000', '818080']);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('presses are floored from CSS pixels and scaled pixels stay sharp blocks', async () => {
+    const browser = await LaunchBrowser({ deviceScaleFactor: 2 });
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await StartGameByMouse(page);
+      const game = await GameOf(page);
+      const screen = await ScreenPixels(page, 2);
+      for (let y = 0; y < BoardHeight; ++y) {
+        for (let x = 0; x < BoardWidth; ++x) {
+          const expected = game.surface[y * BoardWidth + x];
+          for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
+            const shown = screen[(2 * y + dy) * 2 * BoardWidth + 2 * x + dx];
+            if (shown !== expected) {
+              assert.fail(`device pixel ${dx},${dy} of board pixel (${x}, ${y}) shows ` +
+                          `${Hex(shown)} instead of ${Hex(expected)}`);
+            }
+          }
+        }
+      }
+
+      // Three quarters of the way across the last pixel of a disc's middle row is still
+      // that pixel: rounded, it would be the grey gap beside it, and refused.
+      const [cell] = FarOpenCells(game);
+      const row = Pictures.empty.slice(20 * 40, 21 * 40);
+      const edge = row.findLastIndex((p) => p !== BackgroundGray);
+      assert.ok(edge >= 0);
+      const { x, y } = Origin(cell);
+      assert.equal(await page.evaluate(([px, py]) => window.morlune.colorAt(px, py),
+                                       [x + edge + 1, y + 20]), BackgroundGray);
+      await ClickBoard(page, x + edge, y + 20, { dx: 0.75, dy: 0.25 });
+      await Settle(page);
+      assert.equal((await GameOf(page)).codes[cell], PlayerWall);
+
+      // Zoomed, the board need not start on a whole CSS pixel; here it starts half a pixel
+      // down. A quarter of a pixel into a disc's top row is that row: a position cut to whole
+      // CSS pixels before the board's own offset is taken off would land in the gap above.
+      await page.addStyleTag({ content: '.window { position: relative; top: 0.5px; }' });
+      const top = (await page.locator('#board').boundingBox()).y;
+      assert.equal(top % 1, 0.5);
+      const [lower] = FarOpenCells(await GameOf(page));
+      const column = Pictures.empty.filter((_, i) => i % 40 === 20);
+      const topEdge = column.findIndex((p) => p !== BackgroundGray);
+      const above = { x: Origin(lower).x + 20, y: Origin(lower).y + topEdge - 1 };
+      assert.equal(await page.evaluate(({ x: px, y: py }) => window.morlune.colorAt(px, py), above),
+                   BackgroundGray);
+      await ClickBoard(page, above.x, above.y + 1, { dy: 0.25 });
+      await Settle(page);
+      assert.equal((await GameOf(page)).codes[lower], PlayerWall);
+
+      // Shrunk to a narrow window, the board still maps presses onto its own pixels.
+      await page.setViewportSize({ width: 300, height: 400 });
+      const box = await page.locator('#board').boundingBox();
+      assert.ok(box.width < 301, 'the board is drawn smaller');
+      const [small] = FarOpenCells(await GameOf(page));
+      const centre = Centre(small);
+      await page.mouse.click(box.x + centre.x * box.width / BoardWidth,
+                             box.y + centre.y * box.height / BoardHeight);
+      await Settle(page);
+      assert.equal((await GameOf(page)).codes[small], PlayerWall);
+    } finally {
+      await browser.close();
+    }
+  });
+});

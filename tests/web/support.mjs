@@ -1,0 +1,165 @@
+// What the browser tests and the benchmark share: a static server on 127.0.0.1, Debian's
+// Chromium driven headless, and a reader for the game's PNG pictures that owes nothing to
+// the browser.
+import { createServer } from 'node:http';
+import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { inflateSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+export const BoardWidth = 544;
+export const BoardHeight = 440;
+export const BackgroundGray = 0x808080;
+
+const ContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// Serves the folder as any static host would, on a free port of 127.0.0.1. `root` may be
+// changed later (server.root = ...) to put another build of the site in its place. With
+// `isolated`, the page is cross-origin isolated, which gives its clock microseconds.
+export async function ServeSite(root, { isolated = false } = {}) {
+  const site = { root, requests: [] };
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    site.requests.push(url.pathname);
+    let name = decodeURIComponent(url.pathname);
+    if (name.endsWith('/')) name += 'index.html';
+    const root = path.resolve(site.root);
+    const file = path.join(root, path.normalize(name));
+    try {
+      if (!file.startsWith(root + path.sep) || !(await stat(file)).isFile()) {
+        throw new Error('not a file of the site');
+      }
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+        ...(isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin',
+                         'Cross-Origin-Embedder-Policy': 'require-corp' } : {}),
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404, { 'Content-Type': 'text/plain' });
+      response.end('not found');
+    }
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  site.url = `http://127.0.0.1:${server.address().port}/`;
+  site.close = () => new Promise((resolve) => {
+    server.closeAllConnections();
+    server.close(() => resolve());
+  });
+  return site;
+}
+
+// Debian's Chromium, headless, with a fresh profile folder of its own that is removed on
+// close. `options` go to the browser context (viewport, deviceScaleFactor, serviceWorkers...).
+export async function LaunchBrowser(options = {}) {
+  const profile = await mkdtemp(path.join(tmpdir(), 'morlune-chromium-'));
+  const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
+  let context = null;
+  try {
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath,
+      headless: true,
+      timeout: 120_000,
+      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      viewport: { width: 800, height: 600 },
+      ...options,
+    });
+  } catch (error) {
+    await rm(profile, { recursive: true, force: true });
+    throw error;
+  }
+  context.setDefaultTimeout(60_000);
+  return {
+    context,
+    close: async () => {
+      await context.close().catch(() => {});
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// ---- The pictures, read straight from the PNG files
+
+function Paeth(a, b, c) {
+  const p = a + b - c;
+  const pa = Math.abs(p - a);
+  const pb = Math.abs(p - b);
+  const pc = Math.abs(p - c);
+  return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// An 8-bit RGB or RGBA PNG as 0xRRGGBB numbers, row by row.
+export function DecodePng(bytes) {
+  let at = 8;
+  let width = 0;
+  let height = 0;
+  let channels = 0;
+  const data = [];
+  while (at < bytes.length) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!channels) throw new Error('only RGB and RGBA PNGs');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const lines = [];
+  let previous = new Uint8Array(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Uint8Array.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? line[i - channels] : 0;
+      const up = previous[i];
+      const upLeft = i >= channels ? previous[i - channels] : 0;
+      const predictor = [0, left, up, (left + up) >> 1, Paeth(left, up, upLeft)][filter];
+      line[i] = (line[i] + predictor) & 0xFF;
+    }
+    lines.push(line);
+    previous = line;
+  }
+  const pixels = [];
+  for (const line of lines) {
+    for (let x = 0; x < width; ++x) {
+      const i = x * channels;
+      pixels.push(line[i] << 16 | line[i + 1] << 8 | line[i + 2]);
+    }
+  }
+  return { width, height, pixels };
+}
+
+// ---- Waiting, without assuming a fast machine
+
+export async function WaitFor(what, condition, { timeout = 60_000, every = 20 } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, every));
+  }
+}

@@ -1,0 +1,53 @@
+# Lays out the static site in SITE_DIR from scratch: the page with its style and scripts, the
+# program, the pictures and the icons, and a service worker that names every file with its
+# SHA-256 and calls its cache after the whole set. Run with cmake -P; see CMakeLists.txt for
+# the variables it takes.
+file(REMOVE_RECURSE ${SITE_DIR})
+file(MAKE_DIRECTORY ${SITE_DIR})
+
+# The page carries its style sheet and both scripts inside it, so that nothing but the
+# program's wasm stands between the page and its first frame. The page in the source tree
+# links them as files; here each link is replaced by the file's text.
+function(morlune_inline html_var link text_file opening closing)
+  file(READ ${text_file} text)
+  string(FIND "${text}" "</" markup)
+  string(FIND "${${html_var}}" "${link}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html has no ${link}")
+  endif()
+  if(NOT markup EQUAL -1 AND opening STREQUAL "<script>")
+    message(FATAL_ERROR "${text_file} holds '</', which would end its script element early")
+  endif()
+  string(REPLACE "${link}" "${opening}\n${text}${closing}" html "${${html_var}}")
+  set(${html_var} "${html}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${PAGE_DIR}/index.html page)
+morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" ${PAGE_DIR}/morlune.css
+               "<style>" "</style>")
+morlune_inline(page "<script src=\"morlune-core.js\"></script>" ${CORE_JS}
+               "<script>" "</script>")
+morlune_inline(page "<script src=\"morlune.js\"></script>" ${PAGE_DIR}/morlune.js
+               "<script>" "</script>")
+file(WRITE ${SITE_DIR}/index.html "${page}")
+file(COPY ${PAGE_DIR}/manifest.webmanifest DESTINATION ${SITE_DIR})
+string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
+file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
+# The artwork keeps its folders: pictures/ and icon/.
+foreach(file IN LISTS ARTWORK)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(COPY ${ARTWORK_DIR}/${file} DESTINATION ${SITE_DIR}/${folder})
+endforeach()
+
+file(GLOB_RECURSE site_files RELATIVE ${SITE_DIR} ${SITE_DIR}/*)
+list(SORT site_files)
+set(manifest_lines "")
+set(SITE_FILES "")
+foreach(name IN LISTS site_files)
+  file(SHA256 ${SITE_DIR}/${name} digest)
+  string(APPEND manifest_lines "${name} ${digest}\n")
+  string(APPEND SITE_FILES "  ['${name}', '${digest}'],\n")
+endforeach()
+string(SHA256 site_digest "${manifest_lines}")
+string(SUBSTRING ${site_digest} 0 16 SITE_VERSION)
+configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY NEWLINE_STYLE UNIX)

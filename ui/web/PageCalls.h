@@ -1,0 +1,11 @@
+// What the program asks of the page; implemented in morlune_library.js.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+// Copies width * height RGBA pixels onto the canvas with their top-left at (x, y).
+void morlune_page_present(const std::uint8_t* rgba, int x, int y, int width, int height);
+// Opens the modal message dialog and suspends the program until it is closed.
+void morlune_page_show_info(const char* text, const char* caption);
+}

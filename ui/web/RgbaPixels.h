@@ -1,0 +1,25 @@
+// The browser's pixels are RGBA bytes in memory order; the board's are 0xFFRRGGBB words. These
+// two conversions are the only places where the two orders meet.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "morlune/BoardSurface.h"
+#include "morlune/CellPicture.h"
+
+namespace morlune {
+
+inline constexpr std::size_t RgbaBytesPerPixel = 4;
+inline constexpr std::size_t PictureRgbaBytes =
+    static_cast<std::size_t>(CellImageSize) * CellImageSize * RgbaBytesPerPixel;
+
+// A decoded 40 by 40 picture as the browser hands it over, row by row. The pictures are
+// opaque; the alpha byte is not looked at.
+CellPicture PictureFromRgba(std::span<const std::uint8_t, PictureRgbaBytes> rgba);
+
+// Writes the surface's pixels inside the rectangle, row by row, as opaque RGBA bytes: what an
+// ImageData of the rectangle's size holds. `out` must hold width * height * 4 bytes.
+void CopyRectAsRgba(const BoardSurface& surface, const PixelRect& rect, std::uint8_t* out);
+
+}  // namespace morlune

@@ -1,0 +1,35 @@
+// The board view of the browser page: the shared surface, presented on the page's canvas a
+// rectangle at a time, and the game's messages shown in the page's modal dialog.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "morlune/CellPicture.h"
+#include "morlune/SurfaceView.h"
+
+namespace morlune {
+
+class WebBoardView final : public SurfaceView {
+ public:
+  explicit WebBoardView(CellPictureSet pictures);
+
+  // Returns only after the player has closed the dialog: the page's script suspends the game
+  // here until OK, so the view calls come in the same order as on the desktop.
+  void ShowInfo(std::string_view text, std::string_view caption) override;
+
+  // Puts the whole surface on the canvas: the first frame, and again whenever the browser
+  // has thrown the canvas's pixels away.
+  void PresentAll();
+
+ protected:
+  void SurfaceChanged(const PixelRect& changed) override;
+
+ private:
+  void Present(const PixelRect& rect);
+
+  std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page
+};
+
+}  // namespace morlune
