@@ -76,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_press(int x, int y) {
 
 // What the page's tests read back: the surface as the game sees it, and the game's state.
 EMSCRIPTEN_KEEPALIVE std::uint32_t morlune_color_at(int x, int y) {
-  return view ? view->ColorAt(x, y) : morlune::UnreadableColour;
+  return view ? view->ColorAt(x, y) : morlune::UnreadableColor;
 }
 
 EMSCRIPTEN_KEEPALIVE const morlune::SurfacePixel* morlune_surface_pixels() {
