@@ -79,15 +79,23 @@ std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded)
   return picture;
 }
 
-std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
-  HRSRC found =
-      FindResourceW(module, MAKEINTRESOURCEW(PictureResourceIds[CellImageSlot(image)]), RT_RCDATA);
+namespace {
+
+// The bytes of one RCDATA resource of the program; empty when it is missing.
+std::span<const std::byte> ResourceBytes(HINSTANCE module, int id) {
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
   if (found == nullptr) return {};
   HGLOBAL loaded = LoadResource(module, found);
   if (loaded == nullptr) return {};
   const void* data = LockResource(loaded);
   if (data == nullptr) return {};
   return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+}
+
+}  // namespace
+
+std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
+  return ResourceBytes(module, PictureResourceIds[CellImageSlot(image)]);
 }
 
 CellPictureSet LoadCellPictures(HINSTANCE module) {
@@ -96,14 +104,8 @@ CellPictureSet LoadCellPictures(HINSTANCE module) {
 }
 
 std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size) {
-  const int id = MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image)));
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
-  if (found == nullptr) return {};
-  HGLOBAL loaded = LoadResource(module, found);
-  if (loaded == nullptr) return {};
-  const void* data = LockResource(loaded);
-  if (data == nullptr) return {};
-  return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+  return ResourceBytes(module,
+                       MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image))));
 }
 
 std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module) {
