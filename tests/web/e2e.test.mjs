@@ -181,8 +181,21 @@ async function OpenPage(context, url) {
   PageErrors.set(page, errors);
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(url);
-  await page.evaluate(() => window.morlune.loaded);
+  await Loaded(page);
   return page;
+}
+
+// The page is loaded when its board is up and the pictures are in.
+async function Loaded(page) {
+  let timer = null;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error('the page did not finish loading')), 60_000);
+  });
+  try {
+    await Promise.race([page.evaluate(() => window.morlune.loaded), late]);
+  } finally {
+    clearTimeout(timer);
+  }
 }
 
 async function ClosePage(page) {
@@ -563,7 +576,7 @@ describe('offline', () => {
       const served = [];
       page.on('response', (response) => served.push([response.url(), response.fromServiceWorker()]));
       await page.reload();
-      await page.evaluate(() => window.morlune.loaded);
+      await Loaded(page);
       assert.ok(served.length >= 5, 'the page loaded its files');
       assert.deepEqual(served.filter(([, fromWorker]) => !fromWorker), []);
 
@@ -652,7 +665,7 @@ describe('updates', () => {
       });
       assert.equal(failed, 'redundant');
       await page.reload();
-      await page.evaluate(() => window.morlune.loaded);
+      await Loaded(page);
       assert.deepEqual(await shown(page), { build: 'a', caches: [`morlune-${a}`], manifest: false });
 
       // Build b whole, while a game is going on: it is installed beside a and waits, and the
@@ -677,7 +690,7 @@ describe('updates', () => {
           return false;  // the page is reloading
         }
       }, { every: 200 });
-      await page.evaluate(() => window.morlune.loaded);
+      await Loaded(page);
       assert.deepEqual(await shown(page), { build: 'b', caches: [`morlune-${b}`], manifest: true });
       await StartGameByMouse(page);
       await AssertBoardShown(page);

@@ -284,7 +284,11 @@
   }
 
   const loaded = Load();
-  KeepSiteOffline();
+  // The worker is registered once the page is up. Its first install fetches the whole site
+  // again, which would compete with the page's own loading; and in one of 40 cold loads with
+  // the worker registered at once, a picture's decoding never finished once the worker took
+  // control of the page halfway.
+  loaded.then(KeepSiteOffline, () => {});
 
   // For the page's tests and benchmarks: the same paths the mouse and the menus take, and
   // read-only views of what the program holds.
