@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace morlune {
@@ -88,6 +90,63 @@ TEST(CopyRectAsRgba, ReadsTheRectangleAtItsPlaceOnTheBoard) {
                                               255, 128, 128, 128, 255, 128, 128, 128, 255, 128, 128,
                                               128, 255, 0,   0,   255, 255, 0,   0,   255, 255};
   EXPECT_EQ(out, expected);
+}
+
+// The larger pictures come the same way, at their own size; bytes that do not make a square of
+// that size give no picture, which a set refuses.
+TEST(ScaledPictureFromRgba, TakesRowsOfItsOwnSizeAndRefusesAWrongCount) {
+  constexpr int size = 60;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4, 0);
+  auto set = [&](int x, int y, Rgba pixel) {
+    for (std::size_t i = 0; i < 4; ++i)
+      rgba[static_cast<std::size_t>((y * size + x) * 4) + i] = pixel[i];
+  };
+  set(59, 0, {1, 2, 3, 0xFF});
+  set(0, 1, {4, 5, 6, 0x00});
+  set(59, 59, {0x80, 0x80, 0x80, 0xFF});
+  const ScaledCellPicture picture = ScaledPictureFromRgba(size, rgba);
+  ASSERT_EQ(picture.size, size);
+  ASSERT_EQ(picture.pixels.size(), 3600u);
+  EXPECT_EQ(picture.pixels[59], 0xFF010203u);
+  EXPECT_EQ(picture.pixels[60], 0xFF040506u);
+  EXPECT_EQ(picture.pixels[3599], 0xFF808080u);
+  EXPECT_EQ(picture.pixels[61], 0xFF000000u);
+
+  ScaledPictureSet sixty(size);
+  EXPECT_TRUE(sixty.Set(CatImage, picture));
+  for (const auto& [claimed, bytes] : {std::pair{size, rgba.size() - 4}, std::pair{80, rgba.size()},
+                                       std::pair{0, std::size_t{0}}}) {
+    const ScaledCellPicture wrong = ScaledPictureFromRgba(claimed, std::span(rgba).first(bytes));
+    EXPECT_EQ(wrong.size, 0) << claimed << " pixels from " << bytes << " bytes";
+    EXPECT_FALSE(sixty.Set(EmptyCellImage, wrong));
+  }
+}
+
+// What a view shows at a display's resolution is copied with its own line length: a picture
+// drawn at 80 pixels comes back whole from the device rectangle of its cell.
+TEST(CopyRectAsRgba, CopiesTheShownBoardAtTheDisplaysResolution) {
+  constexpr int size = 80;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const auto pixel = static_cast<std::uint8_t>(i / 4 % 251);
+    rgba[i] = pixel;
+    rgba[i + 1] = static_cast<std::uint8_t>(pixel ^ 0x5A);
+    rgba[i + 2] = 0x11;
+    rgba[i + 3] = 0xFF;
+  }
+  DeviceSurface device(size);
+  const ScaledCellPicture picture = ScaledPictureFromRgba(size, rgba);
+  const PixelRect rect = device.DrawPicture(&picture, 13, false);
+  ASSERT_EQ(rect, (PixelRect{144, 80, 80, 80}));
+
+  const ShownBoard shown{device.Pixels(), device.Width(), device.Height(), device.BytesPerLine(),
+                         size};
+  std::vector<std::uint8_t> out(rgba.size() + 4, 0xEE);
+  CopyRectAsRgba(shown, rect, out.data());
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    ASSERT_EQ(out[i], rgba[i]) << "byte " << i;
+  }
+  EXPECT_EQ(out[rgba.size()], 0xEE) << "wrote past the rectangle";
 }
 
 }  // namespace

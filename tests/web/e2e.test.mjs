@@ -70,27 +70,42 @@ for (const name of PictureNames) {
   Pictures[name] = png.pixels;
 }
 
-function DrawPicture(pixels, picture, cell, keyed) {
-  const { x: left, y: top } = Origin(cell);
-  for (let y = 0; y < 40; ++y) {
-    for (let x = 0; x < 40; ++x) {
-      const colour = picture[y * 40 + x];
+// The larger pictures, by size, for displays at 150% and 200%.
+const ScaledPictures = {};
+for (const size of [60, 80]) {
+  ScaledPictures[size] = {};
+  for (const name of PictureNames) {
+    const png = DecodePng(await readFile(path.join(SiteDir, 'pictures', `${name}-${size}.png`)));
+    assert.equal(png.width, size);
+    ScaledPictures[size][name] = png.pixels;
+  }
+}
+
+// Pictures `size` pixels square draw the board at size / 40 device pixels per board pixel.
+function DrawPicture(pixels, picture, cell, keyed, size = 40) {
+  const width = BoardWidth * size / 40;
+  const left = Origin(cell).x * size / 40;
+  const top = Origin(cell).y * size / 40;
+  for (let y = 0; y < size; ++y) {
+    for (let x = 0; x < size; ++x) {
+      const colour = picture[y * size + x];
       if (keyed && colour === BackgroundGray) continue;
-      pixels[(top + y) * BoardWidth + left + x] = colour;
+      pixels[(top + y) * width + left + x] = colour;
     }
   }
 }
 
 // The board a game in this state shows: every disc empty, then the cat, the crosses and the
-// fences on it. `pictures` may stand in other pictures for the stored ones.
-function ExpectedBoard(game, pictures = Pictures) {
-  const pixels = new Array(BoardWidth * BoardHeight).fill(BackgroundGray);
+// fences on it. `pictures` may stand in other pictures for the stored ones, also larger ones
+// of `size` pixels.
+function ExpectedBoard(game, pictures = Pictures, size = 40) {
+  const pixels = new Array(BoardWidth * BoardHeight * (size / 40) ** 2).fill(BackgroundGray);
   if (game.state === Idle) return pixels;
   for (let cell = 1; cell <= Side * Side; ++cell) {
-    DrawPicture(pixels, pictures.empty, cell, true);
-    if (cell === game.cat) DrawPicture(pixels, pictures.cat, cell, true);
-    else if (game.codes[cell] === PresetWall) DrawPicture(pixels, pictures.cross, cell, true);
-    else if (game.codes[cell] === PlayerWall) DrawPicture(pixels, pictures.fence, cell, false);
+    DrawPicture(pixels, pictures.empty, cell, true, size);
+    if (cell === game.cat) DrawPicture(pixels, pictures.cat, cell, true, size);
+    else if (game.codes[cell] === PresetWall) DrawPicture(pixels, pictures.cross, cell, true, size);
+    else if (game.codes[cell] === PlayerWall) DrawPicture(pixels, pictures.fence, cell, false, size);
   }
   return pixels;
 }
@@ -241,10 +256,11 @@ const OpenCells = (game) => Array.from({ length: 121 }, (_, i) => i + 1)
   .filter((cell) => game.codes[cell] === 0 && cell !== game.cat);
 
 // Open cells far from the cat first, so that presses there neither end the game nor matter.
+// Off the rim, so that the pixels just outside their discs are on the board too.
 function FarOpenCells(game) {
   const from = Centre(game.cat);
   const far = (cell) => Math.hypot(Centre(cell).x - from.x, Centre(cell).y - from.y);
-  return OpenCells(game).sort((a, b) => far(b) - far(a));
+  return OpenCells(game).filter((cell) => !IsRim(cell)).sort((a, b) => far(b) - far(a));
 }
 
 // A greedy player: walls the cell that leaves the cat farthest from any rim cell it can
@@ -758,25 +774,12 @@ describe('pixels', () => {
     }
   });
 
-  test('presses are floored from CSS pixels and scaled pixels stay sharp blocks', async () => {
+  test('presses are floored from CSS pixels, also half a pixel in and in a narrow window', async () => {
     const browser = await LaunchBrowser({ deviceScaleFactor: 2 });
     try {
       const page = await OpenPage(browser.context, site.url);
       await StartGameByMouse(page);
       const game = await GameOf(page);
-      const screen = await ScreenPixels(page, 2);
-      for (let y = 0; y < BoardHeight; ++y) {
-        for (let x = 0; x < BoardWidth; ++x) {
-          const expected = game.surface[y * BoardWidth + x];
-          for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
-            const shown = screen[(2 * y + dy) * 2 * BoardWidth + 2 * x + dx];
-            if (shown !== expected) {
-              assert.fail(`device pixel ${dx},${dy} of board pixel (${x}, ${y}) shows ` +
-                          `${Hex(shown)} instead of ${Hex(expected)}`);
-            }
-          }
-        }
-      }
 
       // Three quarters of the way across the last pixel of a disc's middle row is still
       // that pixel: rounded, it would be the grey gap beside it, and refused.
@@ -817,6 +820,155 @@ describe('pixels', () => {
                              box.y + centre.y * box.height / BoardHeight);
       await Settle(page);
       assert.equal((await GameOf(page)).codes[small], PlayerWall);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+// On a display scaled to 150% or 200% the canvas holds one pixel per device pixel, drawn from
+// the pictures made for that scale, while the game's rules stay on the 544 by 440 board.
+describe('scaled displays', () => {
+  async function CanvasSize(page) {
+    return page.evaluate(() => {
+      const board = document.getElementById('board');
+      const box = board.getBoundingClientRect();
+      return { width: board.width, height: board.height, cssWidth: box.width, cssHeight: box.height };
+    });
+  }
+
+  for (const { scale, size } of [{ scale: 2, size: 80 }, { scale: 1.5, size: 60 }]) {
+    const width = BoardWidth * scale;
+    const height = BoardHeight * scale;
+
+    test(`at ${scale * 100}% the canvas is ${width} by ${height}, drawn from the ${size}-pixel pictures`, async () => {
+      const browser = await LaunchBrowser({ deviceScaleFactor: scale });
+      try {
+        const page = await OpenPage(browser.context, site.url);
+        assert.deepEqual(await CanvasSize(page),
+                         { width, height, cssWidth: BoardWidth, cssHeight: BoardHeight });
+        await StartGameByMouse(page);
+        // Two presses, so that fences and the moved cat are on the board too.
+        for (let i = 0; i < 2; ++i) {
+          const [cell] = FarOpenCells(await GameOf(page));
+          await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+          await Settle(page);
+        }
+        const game = await GameOf(page);
+        AssertSamePixels(game.surface, ExpectedBoard(game), 'surface against the game');
+
+        const shown = await page.evaluate(() => {
+          const { width: w, height: h, pixels } = window.morlune.shown();
+          return { width: w, height: h, pixels: pixels.map((p) => p & 0xFFFFFF) };
+        });
+        assert.deepEqual([shown.width, shown.height], [width, height]);
+        AssertSamePixels(shown.pixels, ExpectedBoard(game, ScaledPictures[size], size),
+                         'shown board against the game drawn from the larger pictures');
+        AssertSamePixels(await CanvasPixels(page), shown.pixels, 'canvas against the shown board');
+        const box = await page.locator('#board').boundingBox();
+        const shot = DecodePng(await page.screenshot({ clip: box }));
+        assert.deepEqual([shot.width, shot.height], [width, height]);
+        // At 150% the board's CSS top falls between two device pixels; the browser puts the
+        // canvas on whole device pixels, and the screenshot's last row then takes in a little
+        // of the page below it. Every other row must match.
+        const rows = Number.isInteger(box.y * scale) ? height : height - 1;
+        AssertSamePixels(shot.pixels.slice(0, rows * width), shown.pixels.slice(0, rows * width),
+                         'screen against the shown board');
+
+        // Not the board's pixels enlarged: in every disc, some whole-pixel block of device
+        // pixels along its edge holds more than one colour.
+        if (Number.isInteger(scale)) {
+          for (let cell = 1; cell <= Side * Side; ++cell) {
+            const { x: left, y: top } = Origin(cell);
+            let mixed = false;
+            for (let y = top; y < top + 40 && !mixed; ++y) {
+              for (let x = left; x < left + 40 && !mixed; ++x) {
+                const first = shown.pixels[y * scale * width + x * scale];
+                for (let dy = 0; dy < scale && !mixed; ++dy) {
+                  for (let dx = 0; dx < scale; ++dx) {
+                    if (shown.pixels[(y * scale + dy) * width + x * scale + dx] !== first) {
+                      mixed = true;
+                      break;
+                    }
+                  }
+                }
+              }
+            }
+            assert.ok(mixed, `cell ${cell} is drawn as enlarged board pixels`);
+          }
+        }
+        await ClosePage(page);
+      } finally {
+        await browser.close();
+      }
+    });
+
+    test(`at ${scale * 100}% a press device pixel by device pixel across a disc's edges is taken exactly on the disc`, async () => {
+      const browser = await LaunchBrowser({ deviceScaleFactor: scale });
+      try {
+        const page = await OpenPage(browser.context, site.url);
+        const middleRow = Pictures.empty.slice(20 * 40, 21 * 40);
+        const middleColumn = Pictures.empty.filter((_, i) => i % 40 === 20);
+        const first = (line) => line.findIndex((p) => p !== BackgroundGray);
+        const last = (line) => line.findLastIndex((p) => p !== BackgroundGray);
+        // Each edge from the grey outside in, as [axis, the disc's edge pixel, step].
+        const edges = [['x', first(middleRow), 1], ['x', last(middleRow), -1],
+                       ['y', first(middleColumn), 1], ['y', last(middleColumn), -1]];
+        const box = await page.locator('#board').boundingBox();
+        let presses = 0;
+        for (const [axis, edge, step] of edges) {
+          await StartGameByMouse(page);
+          const [cell] = FarOpenCells(await GameOf(page));
+          const origin = Origin(cell);
+          const across = (axis === 'x' ? origin.x : origin.y) + edge;  // board pixel on the disc
+          // From two board pixels outside the edge to the disc, one device pixel at a time.
+          const from = Math.round((across - 2 * step) * scale) + (step < 0 ? Math.ceil(scale) - 1 : 0);
+          for (let k = from; ; k += step) {
+            const css = k / scale;
+            const pixel = Math.floor(css);
+            const point = axis === 'x' ? { x: pixel, y: origin.y + 20 } : { x: origin.x + 20, y: pixel };
+            const colour = await page.evaluate(({ x, y }) => window.morlune.colorAt(x, y), point);
+            await page.mouse.click(box.x + (axis === 'x' ? css : point.x + 0.5),
+                                   box.y + (axis === 'y' ? css : point.y + 0.5));
+            await Settle(page);
+            ++presses;
+            const code = (await GameOf(page)).codes[cell];
+            if (colour === BackgroundGray) {
+              assert.equal(code, 0, `device pixel ${k} (${axis} ${css}) over grey walled cell ${cell}`);
+              assert.notEqual(pixel, across, 'the disc\'s edge pixel read grey');
+            } else {
+              assert.equal(pixel, across, `device pixel ${k} (${axis} ${css}) is over the disc too soon`);
+              assert.equal(code, PlayerWall, `device pixel ${k} (${axis} ${css}) on the disc was refused`);
+              break;
+            }
+          }
+        }
+        assert.ok(presses >= 4 * 2 * scale, `only ${presses} presses`);
+        await ClosePage(page);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  test('at 125% the canvas is 680 by 550, drawn from the larger pictures scaled down', async () => {
+    const browser = await LaunchBrowser({ deviceScaleFactor: 1.25 });
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await StartGameByMouse(page);
+      assert.deepEqual(await CanvasSize(page),
+                       { width: 680, height: 550, cssWidth: BoardWidth, cssHeight: BoardHeight });
+      const shown = await page.evaluate(() => {
+        const { width, height } = window.morlune.shown();
+        return [width, height];
+      });
+      assert.ok(shown[0] > 680 && shown[1] > 550, `shown ${shown} is not larger than the canvas`);
+      // The middle of the cat's disc is what the picture shows there, not grey and not cleared.
+      const canvas = await CanvasPixels(page);
+      const { x, y } = Centre(CatStart);
+      assert.notEqual(canvas[Math.floor(y * 1.25) * 680 + Math.floor(x * 1.25)], -1);
+      assert.equal(canvas.filter((p) => p === -1).length, 0, 'transparent pixels on the canvas');
+      await ClosePage(page);
     } finally {
       await browser.close();
     }

@@ -7,6 +7,8 @@
 
 #include "morlune/BoardSurface.h"
 #include "morlune/CellPicture.h"
+#include "morlune/DeviceSurface.h"
+#include "morlune/SurfaceView.h"
 
 namespace morlune {
 
@@ -18,8 +20,15 @@ inline constexpr std::size_t PictureRgbaBytes =
 // opaque; the alpha byte is not looked at.
 CellPicture PictureFromRgba(std::span<const std::uint8_t, PictureRgbaBytes> rgba);
 
+// A decoded picture `size` pixels square, for a display's resolution; its bytes must be
+// size * size * 4, or the picture comes back empty (size 0), which nothing draws.
+ScaledCellPicture ScaledPictureFromRgba(int size, std::span<const std::uint8_t> rgba);
+
 // Writes the surface's pixels inside the rectangle, row by row, as opaque RGBA bytes: what an
 // ImageData of the rectangle's size holds. `out` must hold width * height * 4 bytes.
 void CopyRectAsRgba(const BoardSurface& surface, const PixelRect& rect, std::uint8_t* out);
+
+// The same for what a view shows, board or device pixels; the rectangle is in its pixels.
+void CopyRectAsRgba(const ShownBoard& shown, const PixelRect& rect, std::uint8_t* out);
 
 }  // namespace morlune

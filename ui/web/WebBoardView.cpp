@@ -10,9 +10,25 @@
 
 namespace morlune {
 
-WebBoardView::WebBoardView(CellPictureSet pictures)
-    : SurfaceView(std::move(pictures)),
-      rgba_(static_cast<std::size_t>(BoardWidth) * BoardHeight * RgbaBytesPerPixel) {}
+namespace {
+
+// The device pixels that show a rectangle of board pixels at `pictureSize` device pixels per 40
+// board pixels: every device pixel any part of which lies over one of them. Board rectangles
+// never reach below zero, so plain integer division rounds down.
+PixelRect ToShown(const PixelRect& board, int pictureSize) {
+  auto down = [pictureSize](int value) { return value * pictureSize / CellImageSize; };
+  auto up = [pictureSize](int value) {
+    return (value * pictureSize + CellImageSize - 1) / CellImageSize;
+  };
+  const int left = down(board.x);
+  const int top = down(board.y);
+  return {left, top, up(board.x + board.width) - left, up(board.y + board.height) - top};
+}
+
+}  // namespace
+
+WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets)
+    : SurfaceView(std::move(pictures), std::move(scaledSets)) {}
 
 void WebBoardView::ShowInfo(std::string_view text, std::string_view caption) {
   const std::string textCopy(text);
@@ -29,8 +45,12 @@ void WebBoardView::SurfaceChanged(const PixelRect& changed) {
 }
 
 void WebBoardView::Present(const PixelRect& rect) {
-  CopyRectAsRgba(Surface(), rect, rgba_.data());
-  morlune_page_present(rgba_.data(), rect.x, rect.y, rect.width, rect.height);
+  const ShownBoard shown = Shown();
+  const PixelRect device = ToShown(rect, shown.pictureSize);
+  rgba_.resize(static_cast<std::size_t>(device.width) * device.height * RgbaBytesPerPixel);
+  CopyRectAsRgba(shown, device, rgba_.data());
+  morlune_page_present(rgba_.data(), device.x, device.y, device.width, device.height, shown.width,
+                       shown.height);
 }
 
 }  // namespace morlune

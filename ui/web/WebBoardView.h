@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "morlune/CellPicture.h"
+#include "morlune/DeviceSurface.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune {
 
 class WebBoardView final : public SurfaceView {
  public:
-  explicit WebBoardView(CellPictureSet pictures);
+  WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets);
 
   // Returns only after the player has closed the dialog: the page's script suspends the game
   // here until OK, so the view calls come in the same order as on the desktop.
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
-  // Puts the whole surface on the canvas: the first frame, and again whenever the browser
+  // Puts the whole shown board on the canvas: the first frame, and again whenever the browser
   // has thrown the canvas's pixels away.
   void PresentAll();
 
@@ -29,7 +30,7 @@ class WebBoardView final : public SurfaceView {
  private:
   void Present(const PixelRect& rect);
 
-  std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page
+  std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page, grown as needed
 };
 
 }  // namespace morlune

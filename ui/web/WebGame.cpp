@@ -3,6 +3,7 @@
 // controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,9 +23,17 @@ namespace {
 morlune::SteadyMillisecondClock steadyClock;
 morlune::GameController controller(steadyClock);
 
+// The larger pictures' sizes the site carries (ui/web/CMakeLists.txt).
+constexpr int ScaledPictureSizes[] = {MORLUNE_WEB_PICTURE_SIZES};
+constexpr int LargestPictureSize =
+    *std::max_element(std::begin(ScaledPictureSizes), std::end(ScaledPictureSizes));
+
 // The page decodes each picture into the inbox and then names the picture it holds.
-std::array<std::uint8_t, morlune::PictureRgbaBytes> pictureInbox;
+std::array<std::uint8_t, static_cast<std::size_t>(LargestPictureSize) * LargestPictureSize *
+                             morlune::RgbaBytesPerPixel>
+    pictureInbox;
 morlune::CellPictureSet pictures;
+std::vector<morlune::ScaledPictureSet> scaledSets;
 
 std::optional<morlune::WebBoardView> view;
 
@@ -39,7 +48,32 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* morlune_picture_inbox() {
 // `image` counts the pictures in CellImage order: empty, cat, cross, fence.
 EMSCRIPTEN_KEEPALIVE void morlune_accept_picture(int image) {
   if (image < 0 || image > static_cast<int>(morlune::FenceImage) || view) return;
-  pictures.Set(static_cast<morlune::CellImage>(image), morlune::PictureFromRgba(pictureInbox));
+  pictures.Set(
+      static_cast<morlune::CellImage>(image),
+      morlune::PictureFromRgba(std::span(pictureInbox).first<morlune::PictureRgbaBytes>()));
+}
+
+// The sizes of the larger pictures, for scaled displays: the i-th, or 0 past the last.
+EMSCRIPTEN_KEEPALIVE int morlune_scaled_picture_size(int i) {
+  if (i < 0 || i >= static_cast<int>(std::size(ScaledPictureSizes))) return 0;
+  return ScaledPictureSizes[i];
+}
+
+// The inbox holds picture `image` drawn `size` pixels square; a size not in the list above is
+// refused.
+EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {
+  const auto& sizes = ScaledPictureSizes;
+  if (image < 0 || image > static_cast<int>(morlune::FenceImage) || view ||
+      std::find(std::begin(sizes), std::end(sizes), size) == std::end(sizes)) {
+    return;
+  }
+  auto set = std::find_if(scaledSets.begin(), scaledSets.end(),
+                          [size](const morlune::ScaledPictureSet& s) { return s.Size() == size; });
+  if (set == scaledSets.end())
+    set = scaledSets.insert(scaledSets.end(), morlune::ScaledPictureSet(size));
+  const auto bytes = static_cast<std::size_t>(size) * size * morlune::RgbaBytesPerPixel;
+  set->Set(static_cast<morlune::CellImage>(image),
+           morlune::ScaledPictureFromRgba(size, std::span(pictureInbox).first(bytes)));
 }
 
 // Shows the board as it stands before any game, all background, while the pictures are still
@@ -51,14 +85,23 @@ EMSCRIPTEN_KEEPALIVE void morlune_show_first_frame() {
   std::vector<std::uint8_t> rgba(static_cast<std::size_t>(whole.width) * whole.height *
                                  morlune::RgbaBytesPerPixel);
   morlune::CopyRectAsRgba(blank, whole, rgba.data());
-  morlune_page_present(rgba.data(), whole.x, whole.y, whole.width, whole.height);
+  morlune_page_present(rgba.data(), whole.x, whole.y, whole.width, whole.height, whole.width,
+                       whole.height);
 }
 
-// Creates the board with the pictures accepted so far, and presents it.
-EMSCRIPTEN_KEEPALIVE void morlune_open_board() {
+// Creates the board with the pictures accepted so far, drawn for a display of `scale` device
+// pixels per CSS pixel, and presents it.
+EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   if (view) return;
-  view.emplace(pictures);
+  view.emplace(pictures, std::move(scaledSets));
+  view->SetDeviceScale(scale);
   view->PresentAll();
+}
+
+// The display's scale changed: the board is drawn again from the pictures for it, if those
+// are others. Returns the picture size now shown (40: the board's own pixels).
+EMSCRIPTEN_KEEPALIVE int morlune_set_device_scale(double scale) {
+  return view ? view->SetDeviceScale(scale) : morlune::CellImageSize;
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_present_all() {
@@ -81,6 +124,19 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t morlune_color_at(int x, int y) {
 
 EMSCRIPTEN_KEEPALIVE const morlune::SurfacePixel* morlune_surface_pixels() {
   return view ? view->Surface().Pixels() : nullptr;
+}
+
+// What is on the canvas: the board's own pixels or the board at the display's resolution.
+EMSCRIPTEN_KEEPALIVE const morlune::SurfacePixel* morlune_shown_pixels() {
+  return view ? view->Shown().pixels : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int morlune_shown_width() {
+  return view ? view->Shown().width : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int morlune_shown_height() {
+  return view ? view->Shown().height : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int morlune_game_state() {

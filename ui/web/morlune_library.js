@@ -1,9 +1,10 @@
 // The program's calls out to the page. The page passes its own functions when it creates the
-// module: presentBoard(rgba, x, y, width, height) and showInfo(text, caption), the latter
+// module: presentBoard(rgba, x, y, width, height, boardWidth, boardHeight) and showInfo(text, caption), the latter
 // returning a promise that settles when the dialog is closed.
 mergeInto(LibraryManager.library, {
-  morlune_page_present: function (rgba, x, y, width, height) {
-    Module['presentBoard'](HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+  morlune_page_present: function (rgba, x, y, width, height, boardWidth, boardHeight) {
+    Module['presentBoard'](HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height,
+                           boardWidth, boardHeight);
   },
 
   morlune_page_show_info__deps: ['$Asyncify'],

@@ -30,9 +30,51 @@
 
   // ---- Presenting the board and showing messages, for the program
 
-  function PresentBoard(rgba, x, y, width, height) {
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    boardContext.putImageData(new ImageData(pixels, width, height), x, y);
+  // The canvas holds one pixel per device pixel: the board's 544 by 440 at the display's
+  // scale, while its CSS size stays 544 by 440. Zoomed out, it keeps the board's own pixels.
+  function DeviceScale() {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+  }
+
+  function CanvasSize(scale) {
+    if (!(scale > 1)) return { width: BoardWidth, height: BoardHeight };
+    return { width: Math.round(BoardWidth * scale), height: Math.round(BoardHeight * scale) };
+  }
+
+  // Where the program's pixels are put first when they are not the canvas's own size.
+  let staging = null;
+
+  // (x, y, width, height) is in the pixels of the board as the program shows it, boardWidth by
+  // boardHeight: pictures made for the display's scale land one to one on the canvas. Others
+  // are fitted to it: larger pictures scaled down smoothly, the board's own enlarged as blocks.
+  function PresentBoard(rgba, x, y, width, height, boardWidth, boardHeight) {
+    const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
+                                 width, height);
+    if (boardWidth === board.width && boardHeight === board.height) {
+      boardContext.putImageData(pixels, x, y);
+    } else {
+      if (!staging || staging.canvas.width !== boardWidth ||
+          staging.canvas.height !== boardHeight) {
+        const canvas = document.createElement('canvas');
+        canvas.width = boardWidth;
+        canvas.height = boardHeight;
+        staging = canvas.getContext('2d', { willReadFrequently: true });
+      }
+      staging.putImageData(pixels, x, y);
+      const smooth = boardWidth > BoardWidth;
+      // Smoothing reads a pixel's neighbours too, so a margin keeps the edges seamless.
+      const margin = smooth ? 1 : 0;
+      const left = Math.max(0, x - margin);
+      const top = Math.max(0, y - margin);
+      const right = Math.min(boardWidth, x + width + margin);
+      const bottom = Math.min(boardHeight, y + height + margin);
+      const sx = board.width / boardWidth;
+      const sy = board.height / boardHeight;
+      boardContext.imageSmoothingEnabled = smooth;
+      boardContext.imageSmoothingQuality = 'high';
+      boardContext.drawImage(staging.canvas, left, top, right - left, bottom - top, left * sx,
+                             top * sy, (right - left) * sx, (bottom - top) * sy);
+    }
     if (firstFrameShown) {
       const shown = firstFrameShown;
       firstFrameShown = null;
@@ -42,6 +84,38 @@
       });
     }
   }
+
+  // Sizes the canvas for the display's scale now and has the program draw for it. Setting
+  // the canvas's size clears it, so then the whole board is put back.
+  let shownScale = null;
+  function FollowDeviceScale() {
+    const scale = DeviceScale();
+    const size = CanvasSize(scale);
+    const resized = board.width !== size.width || board.height !== size.height;
+    if (resized) {
+      board.width = size.width;
+      board.height = size.height;
+    }
+    if (!game) return;
+    if (scale !== shownScale) {
+      shownScale = scale;
+      game._morlune_set_device_scale(scale);
+    }
+    if (resized) game._morlune_present_all();
+  }
+
+  // A scale change shows in a media query for the current resolution no longer matching
+  // (moving to another monitor, zooming); a resize catches browsers that miss that.
+  function WatchDeviceScale() {
+    const query = window.matchMedia(`(resolution: ${DeviceScale()}dppx)`);
+    query.addEventListener('change', () => {
+      FollowDeviceScale();
+      WatchDeviceScale();
+    }, { once: true });
+  }
+  FollowDeviceScale();
+  WatchDeviceScale();
+  window.addEventListener('resize', FollowDeviceScale);
 
   // Settles when the player closes the box, with OK, Enter, Space or Esc.
   function ShowInfo(text, caption) {
@@ -214,7 +288,7 @@
   // The pictures are decoded by the browser exactly as stored: no colour management and no
   // premultiplying, so the key grey stays 128, 128, 128. A picture that cannot be decoded
   // is left out, and the board draws nothing for it.
-  async function DecodePicture(url) {
+  async function DecodePicture(url, size = PictureSize) {
     try {
       const response = await fetch(url);
       if (!response.ok) return null;
@@ -222,17 +296,29 @@
         colorSpaceConversion: 'none',
         premultiplyAlpha: 'none',
       });
-      if (bitmap.width !== PictureSize || bitmap.height !== PictureSize) return null;
+      if (bitmap.width !== size || bitmap.height !== size) return null;
       const canvas = document.createElement('canvas');
-      canvas.width = PictureSize;
-      canvas.height = PictureSize;
+      canvas.width = size;
+      canvas.height = size;
       const context = canvas.getContext('2d', { willReadFrequently: true });
       context.drawImage(bitmap, 0, 0);
       bitmap.close();
-      return context.getImageData(0, 0, PictureSize, PictureSize).data;
+      return context.getImageData(0, 0, size, size).data;
     } catch {
       return null;
     }
+  }
+
+  // The larger pictures for scaled displays, every size the program knows, as
+  // [size, [empty, cat, cross, fence]]. All are loaded, so that the board follows the display
+  // to another scale without waiting; they are asked for once the first frame is out.
+  async function DecodeScaledPictures(program) {
+    const sizes = [];
+    for (let i = 0, size; (size = program._morlune_scaled_picture_size(i)) > 0; ++i) {
+      sizes.push(size);
+    }
+    return Promise.all(sizes.map(async (size) => [size, await Promise.all(PictureFiles.map(
+      (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
   }
 
   // The grey board shows as soon as the program runs; the menus and the board take input
@@ -243,14 +329,26 @@
         instance._morlune_show_first_frame();
         return instance;
       });
-    const [ready, pictures] = await Promise.all([program, Promise.all(PictureFiles.map(DecodePicture))]);
+    const [ready, pictures, scaledSets] = await Promise.all([
+      program, Promise.all(PictureFiles.map((file) => DecodePicture(file))),
+      program.then(DecodeScaledPictures)]);
     pictures.forEach((rgba, image) => {
       if (!rgba) return;
       ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
       ready._morlune_accept_picture(image);
     });
-    ready._morlune_open_board();
+    for (const [size, set] of scaledSets) {
+      set.forEach((rgba, image) => {
+        if (!rgba) return;
+        ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
+        ready._morlune_accept_scaled_picture(size, image);
+      });
+    }
+    shownScale = DeviceScale();
+    FollowDeviceScale();
+    ready._morlune_open_board(shownScale);
     game = ready;
+    FollowDeviceScale();
     await firstFrame;
   }
 
@@ -305,6 +403,14 @@
     surface: () => {
       const start = game._morlune_surface_pixels() / 4;
       return Array.from(game.HEAPU32.subarray(start, start + BoardWidth * BoardHeight));
+    },
+    // What the canvas shows: the surface, or the board drawn at the display's resolution.
+    shown: () => {
+      const width = game._morlune_shown_width();
+      const height = game._morlune_shown_height();
+      const start = game._morlune_shown_pixels() / 4;
+      return { width, height,
+               pixels: Array.from(game.HEAPU32.subarray(start, start + width * height)) };
     },
   };
 })();
