@@ -9,21 +9,7 @@ packages=(cmake ninja-build python3 emscripten chromium googletest)
 # A Node.js of the machine's own (as from NodeSource) is kept; Debian's comes only if none.
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  # Other builds may hold apt's lock on a shared machine: wait for it rather than fail.
-  timeout 900 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-  DEBIAN_FRONTEND=noninteractive timeout 1800 $sudo apt-get -o DPkg::Lock::Timeout=600 \
-    install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
 
 # The browser tests' packages, exactly as the lockfile pins them.
 tests="$root/tests/web"

@@ -9,21 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build python3 nsis ${MORLUNE_EXTRA_PACKAGES:-})
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  # Another apt may be running on a shared machine: wait for its lock rather than fail.
-  timeout 600 $sudo apt-get -o DPkg::Lock::Timeout=300 update -qq
-  DEBIAN_FRONTEND=noninteractive timeout 1200 $sudo apt-get -o DPkg::Lock::Timeout=300 \
-    install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
 
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(morlune morlune_windows_packages)
