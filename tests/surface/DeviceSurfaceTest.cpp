@@ -126,7 +126,7 @@ TEST(ChooseDevicePictureSize, TakesTheSetMadeForTheScaleElseTheNextLargerElseThe
 }
 
 // A view that records what it was told changed.
-class RecordingView final : public SurfaceView {
+class RecordingView : public SurfaceView {
  public:
   using SurfaceView::SurfaceView;
   void ShowInfo(std::string_view, std::string_view) override {}
@@ -261,6 +261,53 @@ TEST(SurfaceViewDevice, TheGameReadsTheBoardAndHearsOfChangesInBoardPixelsAtAnyS
   view.changes.clear();
   view.SetDeviceScale(1.0);
   EXPECT_TRUE(view.changes.empty());
+}
+
+// Offers larger sets by size and hands them over when asked, noting each size asked for.
+class LoadingView final : public RecordingView {
+ public:
+  LoadingView(CellPictureSet board, std::vector<int> sizes,
+              std::function<ScaledPictureSet(int)> load)
+      : RecordingView(std::move(board), std::move(sizes)), load_(std::move(load)) {}
+  std::vector<int> loads;
+
+ protected:
+  ScaledPictureSet LoadScaledPictures(int size) override {
+    loads.push_back(size);
+    return load_(size);
+  }
+
+ private:
+  std::function<ScaledPictureSet(int)> load_;
+};
+
+TEST(SurfaceViewDevice, DecodesALargerSetOnlyWhenADisplayFirstNeedsIt) {
+  Pictures pictures = HalfPictures();
+  LoadingView view(pictures.board, {50, 80},
+                   [&](int size) { return pictures.scaled[size == 50 ? 0 : 1]; });
+  view.DrawCell(CatImage, 1, false);
+  view.SetDeviceScale(1.0);
+  EXPECT_TRUE(view.loads.empty());
+
+  EXPECT_EQ(view.SetDeviceScale(2.0), 80);
+  view.SetDeviceScale(1.0);
+  view.SetDeviceScale(2.0);
+  EXPECT_EQ(view.SetDeviceScale(1.25), 50);
+  view.SetDeviceScale(2.0);
+  EXPECT_EQ(view.loads, (std::vector<int>{80, 50}));
+  EXPECT_EQ(view.Shown().pixels[0], Rgb(10, 0, 80));
+}
+
+TEST(SurfaceViewDevice, ASetOfAnotherSizeThanAskedForDrawsNothing) {
+  Pictures pictures = HalfPictures();
+  LoadingView view(pictures.board, {80}, [&](int) { return pictures.scaled[0]; });  // the 50s
+  view.DrawCell(FenceImage, 1, false);
+  EXPECT_EQ(view.SetDeviceScale(2.0), 80);
+  const ShownBoard shown = view.Shown();
+  ASSERT_EQ(shown.width, 2 * BoardWidth);
+  EXPECT_TRUE(std::all_of(shown.pixels, shown.pixels + shown.width * shown.height,
+                          [](SurfacePixel pixel) { return pixel == KeyPixel; }));
+  EXPECT_EQ(view.ColorAt(0, 0), 0x0000001Eu);  // the board itself is drawn as ever
 }
 
 }  // namespace

@@ -10,22 +10,26 @@
 #include <QSpacerItem>
 #include <utility>
 
+#include "CellPictureLoader.h"
 #include "DevicePixels.h"
 #include "QtText.h"
 
 namespace morlune {
 
 BoardCanvas::BoardCanvas(CellPictureSet pictures, QWidget* parent)
-    : BoardCanvas(std::move(pictures), {}, parent) {}
+    : BoardCanvas(std::move(pictures), std::vector<int>{}, parent) {}
 
-BoardCanvas::BoardCanvas(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
-                         QWidget* parent)
-    : QWidget(parent), SurfaceView(std::move(pictures), std::move(scaledPictures)) {
+BoardCanvas::BoardCanvas(CellPictureSet pictures, std::vector<int> scaledSizes, QWidget* parent)
+    : QWidget(parent), SurfaceView(std::move(pictures), std::move(scaledSizes)) {
   setFixedSize(BoardWidth, BoardHeight);
   setCursor(Qt::ArrowCursor);
   setFocusPolicy(Qt::NoFocus);
   // paintEvent covers every pixel it is asked for, so Qt need not clear behind it.
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ScaledPictureSet BoardCanvas::LoadScaledPictures(int size) {
+  return LoadScaledPictureSet(size);
 }
 
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {

@@ -24,9 +24,9 @@ class BoardCanvas final : public QWidget, public SurfaceView {
 
  public:
   explicit BoardCanvas(CellPictureSet pictures, QWidget* parent = nullptr);
-  // With the larger pictures too, for scaled screens.
-  BoardCanvas(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
-              QWidget* parent = nullptr);
+  // With the larger pictures of these sizes too, decoded from the program's resources for
+  // scaled screens.
+  BoardCanvas(CellPictureSet pictures, std::vector<int> scaledSizes, QWidget* parent = nullptr);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
@@ -41,6 +41,7 @@ class BoardCanvas final : public QWidget, public SurfaceView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void SurfaceChanged(const PixelRect& changed) override;
+  ScaledPictureSet LoadScaledPictures(int size) override;
 
  private:
   // A press as the window received it, where its position still has the fraction that a

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "PngDecoding.h"
@@ -57,18 +58,18 @@ std::optional<ScaledCellPicture> DecodeScaledCellPicture(const QString& path, in
   return picture;
 }
 
-std::vector<ScaledPictureSet> LoadScaledPictureSets() {
-  std::vector<ScaledPictureSet> sets;
-  for (const int size : ScaledCellPictureSizes) {
-    ScaledPictureSet set(size);
-    for (const CellImage image : AllCellImages) {
-      if (auto picture = DecodeScaledCellPicture(ScaledCellPictureResource(image, size), size)) {
-        set.Set(image, std::move(*picture));
-      }
+ScaledPictureSet LoadScaledPictureSet(int size) {
+  ScaledPictureSet set(size);
+  for (const CellImage image : AllCellImages) {
+    if (auto picture = DecodeScaledCellPicture(ScaledCellPictureResource(image, size), size)) {
+      set.Set(image, std::move(*picture));
     }
-    sets.push_back(std::move(set));
   }
-  return sets;
+  return set;
+}
+
+std::vector<int> EmbeddedScaledPictureSizes() {
+  return {std::begin(ScaledCellPictureSizes), std::end(ScaledCellPictureSizes)};
 }
 
 }  // namespace morlune

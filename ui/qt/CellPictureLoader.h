@@ -27,7 +27,10 @@ QString ScaledCellPictureResource(CellImage image, int size);
 // Nothing unless the file decodes to a picture of exactly `size` by `size`.
 std::optional<ScaledCellPicture> DecodeScaledCellPicture(const QString& path, int size);
 
-// The larger pictures for scaled displays, one set for each size the program carries.
-std::vector<ScaledPictureSet> LoadScaledPictureSets();
+// The larger pictures of one size, for scaled displays; those that decode.
+ScaledPictureSet LoadScaledPictureSet(int size);
+
+// The sizes of the larger pictures the program carries.
+std::vector<int> EmbeddedScaledPictureSizes();
 
 }  // namespace morlune

@@ -27,8 +27,9 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
   setWindowTitle(ToQString(WindowCaption));
   setWindowIcon(ProgramIcon());
 
-  // The pictures never change, so they are decoded once, here, rather than for every batch.
-  canvas_ = new BoardCanvas(LoadCellPictures(), LoadScaledPictureSets(), this);
+  // The board's pictures never change, so they are decoded once, here, rather than for every
+  // batch; the larger ones when a screen first needs them.
+  canvas_ = new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this);
   setCentralWidget(canvas_);
   connect(canvas_, &BoardCanvas::BoardPressed, this,
           [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "CellPictureDecoder.h"
 #include "DpiScaling.h"
 #include "WideText.h"
 
@@ -26,11 +27,11 @@ BITMAPINFO SurfaceBitmapInfo(const ShownBoard& shown) {
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress)
-    : BoardCanvas(parent, std::move(pictures), {}, std::move(onPress)) {}
+    : BoardCanvas(parent, std::move(pictures), std::vector<int>{}, std::move(onPress)) {}
 
-BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures,
-                         std::vector<ScaledPictureSet> scaledPictures, PressHandler onPress)
-    : SurfaceView(std::move(pictures), std::move(scaledPictures)),
+BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<int> scaledSizes,
+                         PressHandler onPress)
+    : SurfaceView(std::move(pictures), std::move(scaledSizes)),
       onPress_(std::move(onPress)),
       dpi_(WindowDpi(parent)) {
   WNDCLASSEXW canvasClass{};
@@ -57,6 +58,11 @@ void BoardCanvas::ApplyDpi(UINT dpi) {
     InvalidateRect(Handle(), nullptr, FALSE);
   }
   SetDeviceScale(static_cast<double>(dpi_) / BaseDpi);
+}
+
+ScaledPictureSet BoardCanvas::LoadScaledPictures(int size) {
+  return LoadScaledPictureSet(
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Handle(), GWLP_HINSTANCE)), size);
 }
 
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {

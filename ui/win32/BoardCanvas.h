@@ -26,8 +26,9 @@ class BoardCanvas final : public SurfaceView, public MessageWindow {
   // Creates the child window at the parent's client origin, the board's size at the parent's
   // DPI.
   BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress);
-  // With the larger pictures too, for screens above 96 DPI.
-  BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<ScaledPictureSet> scaledPictures,
+  // With the larger pictures of these sizes too, decoded from the program's resources for
+  // screens above 96 DPI.
+  BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<int> scaledSizes,
               PressHandler onPress);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
@@ -41,6 +42,7 @@ class BoardCanvas final : public SurfaceView, public MessageWindow {
 
  private:
   void SurfaceChanged(const PixelRect& changed) override;
+  ScaledPictureSet LoadScaledPictures(int size) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Present(HDC target) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 #include "ResourceIds.h"
@@ -108,19 +109,19 @@ std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImag
                        MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image))));
 }
 
-std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module) {
-  std::vector<ScaledPictureSet> sets;
-  for (const int size : ScaledCellPictureSizes) {
-    ScaledPictureSet set(size);
-    for (const CellImage image : AllCellImages) {
-      if (auto picture =
-              DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
-        set.Set(image, std::move(*picture));
-      }
+ScaledPictureSet LoadScaledPictureSet(HINSTANCE module, int size) {
+  ScaledPictureSet set(size);
+  for (const CellImage image : AllCellImages) {
+    if (auto picture =
+            DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
+      set.Set(image, std::move(*picture));
     }
-    sets.push_back(std::move(set));
   }
-  return sets;
+  return set;
+}
+
+std::vector<int> EmbeddedScaledPictureSizes() {
+  return {std::begin(ScaledCellPictureSizes), std::end(ScaledCellPictureSizes)};
 }
 
 }  // namespace morlune

@@ -33,7 +33,10 @@ std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::by
 // The encoded bytes of a larger picture as built into the module; empty when it is absent.
 std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size);
 
-// The larger pictures for screens above 96 DPI, one set for each size the program carries.
-std::vector<ScaledPictureSet> LoadScaledPictureSets(HINSTANCE module);
+// The larger pictures of one size, for screens above 96 DPI; those that decode.
+ScaledPictureSet LoadScaledPictureSet(HINSTANCE module, int size);
+
+// The sizes of the larger pictures the program carries.
+std::vector<int> EmbeddedScaledPictureSizes();
 
 }  // namespace morlune

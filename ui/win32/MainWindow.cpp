@@ -39,9 +39,10 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : control
   const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
   Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y,
          InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu());
-  // The pictures never change, so they are decoded once, here, rather than for every batch.
+  // The board's pictures never change, so they are decoded once, here, rather than for every
+  // batch; the larger ones when a screen first needs them.
   canvas_ = std::make_unique<BoardCanvas>(
-      Handle(), LoadCellPictures(instance), LoadScaledPictureSets(instance),
+      Handle(), LoadCellPictures(instance), EmbeddedScaledPictureSizes(),
       [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
 }
 

@@ -3,7 +3,6 @@
 // rectangle that changed, ShowInfo, and forwarding presses to the controller.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -35,8 +34,12 @@ int ChooseDevicePictureSize(double scale, std::span<const int> sizes);
 class SurfaceView : public BoardView {
  public:
   explicit SurfaceView(CellPictureSet pictures);
-  // Also keeps the board at a display's resolution, drawn from one of the larger sets; until
-  // SetDeviceScale picks one, the board is shown as it is.
+  // Also keeps the board at a display's resolution, drawn from the larger pictures of one of
+  // `scaledSizes`; until SetDeviceScale picks one, the board is shown as it is. A set is
+  // decoded (LoadScaledPictures) only when a display first needs it, so a program on a screen
+  // at 100% spends neither time nor memory on them.
+  SurfaceView(CellPictureSet pictures, std::vector<int> scaledSizes);
+  // The same with the larger sets decoded already.
   SurfaceView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets);
 
   void DrawCell(CellImage image, CellIndex cell, bool keyed) override;
@@ -57,6 +60,10 @@ class SurfaceView : public BoardView {
   // pixels, so that the owner presents just that part.
   virtual void SurfaceChanged(const PixelRect& changed) = 0;
 
+  // Decodes the larger pictures of one of the sizes offered; asked once for each size, when a
+  // display first needs it. A set of another size counts as empty.
+  virtual ScaledPictureSet LoadScaledPictures(int size) { return ScaledPictureSet(size); }
+
  private:
   struct Draw {
     CellImage image;
@@ -64,18 +71,19 @@ class SurfaceView : public BoardView {
   };
 
   void Remember(CellImage image, CellIndex cell, bool keyed);
+  std::size_t LoadedSet(int size);  // decodes the set first if it is not yet
   void Redraw(std::size_t set);
 
   CellPictureSet pictures_;
   BoardSurface surface_;
-  std::vector<ScaledPictureSet> scaledSets_;
+  std::vector<int> scaledSizes_;
+  std::vector<ScaledPictureSet> loadedSets_;  // the sets decoded so far, kept for a move back
   std::optional<DeviceSurface> device_;
-  std::size_t deviceSet_ = 0;  // the one of scaledSets_ the device surface is drawn from
-  // What each cell has had drawn on it since an unkeyed draw last covered it entirely, less
-  // the keyed draws a later picture covers wholly; enough to draw it again at another size.
+  std::size_t deviceSet_ = 0;  // the one of loadedSets_ the device surface is drawn from
+  // What each cell has had drawn on it since an unkeyed draw last covered it entirely; enough
+  // to draw it again at another size. A keyed draw of a picture makes an earlier keyed draw of
+  // the same picture redundant, so at most one draw per picture is kept.
   PerCell<std::vector<Draw>> drawn_;
-  // covers_[later][earlier]: a keyed draw of `later` leaves nothing of `earlier`, in every set.
-  std::array<std::array<bool, 4>, 4> covers_{};
 };
 
 }  // namespace morlune
