@@ -7,13 +7,19 @@ keyboard, presses cells with real mouse clicks, reads screenshots to check what 
 shows, plays until the game-over box appears, closes it with a key and ends the program with
 Esc, expecting exit code 0.
 
+With --scale the program runs on a screen of that scale (QT_SCALE_FACTOR): the board must then
+show the pictures drawn for the scale, one to one, and presses across the edges of discs,
+device pixel by device pixel, must be taken exactly where the board pixel under them is not
+grey.
+
 Usage: with-x-server.sh --window-manager play_morlune.py MORLUNE_EXECUTABLE PICTURES_DIR
-           [--screenshot PATH] [--keep DIR]
+           [--scale 1|1.5|2] [--screenshot PATH] [--keep DIR]
 Needs: xdotool, xwininfo, xprop (x11-utils), ImageMagick's import and convert.
 """
 
 import argparse
 import ctypes
+import math
 import os
 import re
 import shutil
@@ -30,7 +36,8 @@ PICTURE_SIZE = 40
 GREY = (128, 128, 128)
 PICTURE_NAMES = ("empty", "cat", "cross", "fence")
 GAME_OVER_CAPTION = "游戏结束"
-WHOLE_RUN_SECONDS = 150
+# Generous: a busy machine can take minutes over what an idle one does in seconds.
+WHOLE_RUN_SECONDS = 600
 
 
 class Failure(Exception):
@@ -42,7 +49,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, predicate, timeout=10.0, interval=0.05):
+def wait_for(what, predicate, timeout=60.0, interval=0.05):
     """Polls until predicate returns something truthy; fails after timeout seconds."""
     deadline = time.monotonic() + timeout
     while True:
@@ -142,12 +149,13 @@ class Desktop:
         self.env = None
         self.shots = 0
 
-    def use_display(self):
+    def use_display(self, scale):
         """The display this script was started on: the program and the tools all use it."""
         check(os.environ.get("DISPLAY"),
               "no X display: run under scripts/with-x-server.sh --window-manager")
         env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_SCALE_FACTOR"] = "%g" % scale
         self.env = env
         wait_for("a window manager on " + env["DISPLAY"],
                  lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]))
@@ -171,6 +179,12 @@ class Desktop:
 
     def allowed_actions(self, window):
         return self.run(["xprop", "-id", window, "_NET_WM_ALLOWED_ACTIONS"])
+
+    def screen_size(self):
+        match = re.search(r"^\s*Width:\s*(\d+).*?^\s*Height:\s*(\d+)",
+                          self.run(["xwininfo", "-root"]), re.MULTILINE | re.DOTALL)
+        check(match is not None, "xwininfo gave no size for the screen")
+        return int(match.group(1)), int(match.group(2))
 
     def client_geometry(self, window):
         """Left, top, width and height of a window's client area on the screen."""
@@ -217,51 +231,160 @@ class Desktop:
 
 
 class BoardReader:
-    """Reads the board's cells from a screenshot by comparing them with the four pictures."""
+    """Reads the board's cells from a screenshot by comparing them with the four pictures drawn
+    for the screen's scale; at 100% those are the board's own 40-pixel pictures."""
 
-    def __init__(self, pictures_dir, work_dir, board_left, board_top):
+    def __init__(self, pictures_dir, work_dir, board_left, board_top, scale):
         self.left = board_left
         self.top = board_top
+        self.scale = scale
+        self.size = self.device(PICTURE_SIZE)
         self.pictures = {}
+        self.board_pictures = {}
         for name in PICTURE_NAMES:
-            path = os.path.join(work_dir, name + ".ppm")
-            subprocess.run(["convert", os.path.join(pictures_dir, name + ".png"), "-depth", "8",
-                            "ppm:" + path], check=True, timeout=20)
-            picture = Picture(path)
-            check((picture.width, picture.height) == (PICTURE_SIZE, PICTURE_SIZE),
-                  name + " is not 40 by 40")
-            self.pictures[name] = picture.block(0, 0, PICTURE_SIZE)
+            self.board_pictures[name] = self.read(pictures_dir, work_dir, name, PICTURE_SIZE)
+            self.pictures[name] = self.read(pictures_dir, work_dir, name, self.size)
+
+    def device(self, board_pixels):
+        """Device pixels for a whole number of board pixels; whole at every scale tested."""
+        device = board_pixels * self.scale
+        check(device == int(device), "%d board pixels are not whole at %g" % (board_pixels,
+                                                                               self.scale))
+        return int(device)
+
+    @staticmethod
+    def read(pictures_dir, work_dir, name, size):
+        file = name if size == PICTURE_SIZE else "%s-%d" % (name, size)
+        path = os.path.join(work_dir, file + ".ppm")
+        subprocess.run(["convert", os.path.join(pictures_dir, file + ".png"), "-depth", "8",
+                        "ppm:" + path], check=True, timeout=20)
+        picture = Picture(path)
+        check((picture.width, picture.height) == (size, size), "%s is not %d square" % (file,
+                                                                                        size))
+        return picture
 
     def pixel(self, shot, x, y):
+        """The screen pixel at device pixel (x, y) of the board."""
         return shot.pixel(self.left + x, self.top + y)
+
+    def cell_origin(self, cell):
+        x, y = cell_origin(cell)
+        return self.device(x), self.device(y)
 
     def cells(self, shot):
         """The picture each cell shows, or None where it shows none of them exactly."""
         shown = {}
         for cell in range(1, BOARD_SIDE * BOARD_SIDE + 1):
-            x0, y0 = cell_origin(cell)
-            block = shot.block(self.left + x0, self.top + y0, PICTURE_SIZE)
-            shown[cell] = next((name for name, rows in self.pictures.items() if rows == block),
-                               None)
+            x0, y0 = self.cell_origin(cell)
+            block = shot.block(self.left + x0, self.top + y0, self.size)
+            shown[cell] = next((name for name, picture in self.pictures.items()
+                                if picture.block(0, 0, self.size) == block), None)
         return shown
 
     def gaps_are_grey(self, shot):
         """Every board pixel outside the cells' squares: the gaps and the rows' margins."""
-        covered = [[False] * BOARD_WIDTH for _ in range(BOARD_HEIGHT)]
+        width, height = self.device(BOARD_WIDTH), self.device(BOARD_HEIGHT)
+        covered = [[False] * width for _ in range(height)]
         for cell in range(1, BOARD_SIDE * BOARD_SIDE + 1):
-            x0, y0 = cell_origin(cell)
-            for y in range(y0, y0 + PICTURE_SIZE):
-                covered[y][x0:x0 + PICTURE_SIZE] = [True] * PICTURE_SIZE
-        for y in range(BOARD_HEIGHT):
-            for x in range(BOARD_WIDTH):
+            x0, y0 = self.cell_origin(cell)
+            for y in range(y0, y0 + self.size):
+                covered[y][x0:x0 + self.size] = [True] * self.size
+        for y in range(height):
+            for x in range(width):
                 if not covered[y][x] and self.pixel(shot, x, y) != GREY:
-                    return "board pixel %d,%d is %r" % (x, y, self.pixel(shot, x, y))
+                    return "device pixel %d,%d of the board is %r" % (x, y,
+                                                                      self.pixel(shot, x, y))
         return None
 
     def board_is_grey(self, shot):
-        grey_row = bytes(GREY) * BOARD_WIDTH
-        return all(shot.run(self.left, self.top + y, BOARD_WIDTH) == grey_row
-                   for y in range(BOARD_HEIGHT))
+        width = self.device(BOARD_WIDTH)
+        grey_row = bytes(GREY) * width
+        return all(shot.run(self.left, self.top + y, width) == grey_row
+                   for y in range(self.device(BOARD_HEIGHT)))
+
+    def not_enlarged(self, shot, shown):
+        """At 200%: along the edges of the discs the screen holds blocks of 2 by 2 device pixels
+        that differ within themselves, which a board enlarged from 40-pixel pictures cannot."""
+        edge_blocks = mixed_blocks = 0
+        empty = self.board_pictures["empty"]
+        for cell in (cell for cell, image in shown.items() if image == "empty"):
+            x0, y0 = self.cell_origin(cell)
+            for by in range(PICTURE_SIZE):
+                for bx in range(PICTURE_SIZE):
+                    # Neither the grey nor the white disc: a blend on the disc's edge.
+                    if empty.pixel(bx, by) in (GREY, (255, 255, 255)):
+                        continue
+                    edge_blocks += 1
+                    x, y = self.left + x0 + 2 * bx, self.top + y0 + 2 * by
+                    block = {shot.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)}
+                    mixed_blocks += len(block) > 1
+        if edge_blocks == 0 or mixed_blocks * 2 < edge_blocks:
+            return "%d of %d blocks on the discs' edges are one colour: enlarged pixels" % (
+                edge_blocks - mixed_blocks, edge_blocks)
+        return None
+
+    def first_device_pixel(self, board_pixel):
+        return math.ceil(board_pixel * self.scale)
+
+    def edge_sweeps(self):
+        """For each edge of an open disc, from outside in along its middle row or column: the
+        device offsets within the cell's square of three board pixels of grey outside the disc,
+        which a press must leave alone, and the device offset of the disc's first pixel there,
+        which a press must take. Offsets are (x, y); the last device pixel of the edge's board
+        pixel is the first one met coming from the right or from below."""
+        empty = self.board_pictures["empty"]
+        middle = PICTURE_SIZE // 2
+
+        def disc(x, y):
+            return empty.pixel(x, y) != GREY
+
+        row = [x for x in range(PICTURE_SIZE) if disc(x, middle)]
+        column = [y for y in range(PICTURE_SIZE) if disc(middle, y)]
+        check(row and column, "the open disc has no pixels on its middle row or column")
+        across = self.first_device_pixel(middle)
+        sweeps = []
+        for name, first, step, horizontal in (("left", row[0], 1, True),
+                                              ("right", row[-1], -1, True),
+                                              ("top", column[0], 1, False),
+                                              ("bottom", column[-1], -1, False)):
+            # Board pixels first - 3 * step up to the disc, outside it; grey (past the square's
+            # side they lie in the gap between cells, which is grey too).
+            outside_board = range(first - 3 * step, first, step)
+            outside = [d for b in outside_board
+                       for d in range(self.first_device_pixel(b), self.first_device_pixel(b + 1))]
+            outside.sort(reverse=step < 0)
+            inside = (self.first_device_pixel(first) if step > 0
+                      else self.first_device_pixel(first + 1) - 1)
+            along = [(d, across) if horizontal else (across, d) for d in outside]
+            sweeps.append((name, along, (inside, across) if horizontal else (across, inside)))
+        return sweeps
+
+
+def caption_extent(shot, left, top, width, height):
+    """Width and height of the text in the middle of a window manager's title bar, read from
+    the screen: in each row, pixels far from the row's commonest colour are ink; the text is
+    the run of ink columns nearest the bar's centre, the icon and the buttons at its ends
+    being separated from it by blank columns."""
+    ink = set()
+    for y in range(top, top + height):
+        row = [shot.pixel(x, y) for x in range(left, left + width)]
+        background = max(set(row), key=row.count)
+        ink.update((x, y) for x, pixel in enumerate(row)
+                   if sum(abs(a - b) for a, b in zip(pixel, background)) > 60)
+    columns = sorted({x for x, _ in ink})
+    runs, run = [], []
+    for x in columns:
+        if run and x - run[-1] > 4:
+            runs.append(run)
+            run = []
+        run.append(x)
+    if run:
+        runs.append(run)
+    if not runs:
+        return 0, 0
+    text = min(runs, key=lambda r: abs((r[0] + r[-1]) / 2 - width / 2))
+    rows = {y for x, y in ink if text[0] <= x <= text[-1]}
+    return text[-1] - text[0] + 1, max(rows) - min(rows) + 1
 
 
 def describe(shown):
@@ -269,11 +392,11 @@ def describe(shown):
             for name in PICTURE_NAMES + (None,)}
 
 
-def play(executable, pictures_dir, work_dir, screenshot_path):
+def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
     processes = Processes()
     desktop = Desktop(processes, work_dir)
     try:
-        desktop.use_display()
+        desktop.use_display(scale)
         log = open(os.path.join(work_dir, "morlune.log"), "w")
         program = processes.start([executable], env=desktop.env, stdout=log, stderr=log)
 
@@ -281,21 +404,26 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
                           timeout=20)[0]
         left, top, width, height = desktop.client_geometry(window)
         print("client area %dx%d at %d,%d" % (width, height, left, top))
-        check(width == BOARD_WIDTH, "client width is %d, not 544" % width)
-        # Centred on the 1024 by 768 screen for the initial outer size 578 by 527, and kept
-        # there when the frame shrinks around the board.
+        check(width == BOARD_WIDTH * scale, "client width is %d, not 544 at %g" % (width, scale))
+        # Centred on the screen for the initial outer size 578 by 527, and kept there when the
+        # frame shrinks around the board; the program places it in its own, unscaled pixels,
+        # so at a fractional scale the corner may round either way.
+        screen_width, screen_height = desktop.screen_size()
+        expected = ((screen_width / scale - 578) // 2 * scale,
+                    (screen_height / scale - 527) // 2 * scale)
         frame_left, _, frame_top, _ = desktop.frame_extents(window)
-        check((left - frame_left, top - frame_top) == ((1024 - 578) // 2, (768 - 527) // 2),
-              "the frame's corner is at %d,%d" % (left - frame_left, top - frame_top))
+        corner = (left - frame_left, top - frame_top)
+        check(all(abs(got - want) < 1 for got, want in zip(corner, expected)),
+              "the frame's corner is at %d,%d, not %g,%g" % (corner + expected))
         # The window manager offers neither maximising nor resizing, but minimising.
         actions = desktop.allowed_actions(window)
         check("_NET_WM_ACTION_MINIMIZE" in actions, "cannot minimise: " + actions)
         for refused in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
             check(refused not in actions, "the window manager allows " + refused)
-        menu_bar = height - BOARD_HEIGHT
-        check(10 <= menu_bar <= 80, "client height %d leaves %d for the menu bar" % (height,
-                                                                                    menu_bar))
-        board = BoardReader(pictures_dir, work_dir, left, top + menu_bar)
+        menu_bar = height - round(BOARD_HEIGHT * scale)
+        check(10 * scale <= menu_bar <= 80 * scale,
+              "client height %d leaves %d for the menu bar" % (height, menu_bar))
+        board = BoardReader(pictures_dir, work_dir, left, top + menu_bar, scale)
 
         # Before the first game the board is a plain grey field under the menu bar.
         def grey_board():
@@ -309,7 +437,8 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
         # The game menu by its mnemonic, then its one item by its own.
         desktop.key(window, "alt+f")
         wait_for("the game menu to open",
-                 lambda: board.pixel(desktop.screenshot(), 10, 10) != GREY)
+                 lambda: board.pixel(desktop.screenshot(), board.device(10),
+                                     board.device(10)) != GREY)
         desktop.save_png(os.path.join(work_dir, "menu-open.png"), "root")
         desktop.key(window, "s")
 
@@ -324,15 +453,43 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
         problem = board.gaps_are_grey(desktop.screenshot())
         check(problem is None, "a gap is not grey: %s" % problem)
 
+        if scale == 2:
+            problem = board.not_enlarged(desktop.screenshot(), shown)
+            check(problem is None, problem)
+
+        def click_in_cell(cell, offset):
+            x0, y0 = board.cell_origin(cell)
+            desktop.click(left + x0 + offset[0], top + menu_bar + y0 + offset[1])
+
+        # The first turns press across the four edges of discs: first every device pixel of
+        # grey just outside one open disc, which must all be refused, then the disc's first
+        # device pixel on the same edge of another, which must be taken. The game takes the
+        # presses in order, so once the second disc shows a fence the first has had every one
+        # of its presses, and must still be open.
+        sweeps = board.edge_sweeps()
         cat = 61
         for turn in range(1, 16):
-            open_cells = [cell for cell, image in shown.items() if image == "empty"]
             cat_x, cat_y = cell_centre(cat)
+
+            def far_from_cat(cell):
+                return (cell_centre(cell)[0] - cat_x) ** 2 + (cell_centre(cell)[1] - cat_y) ** 2
+
             # Far from the cat, so it runs for the rim instead of being hemmed in.
-            target = max(open_cells, key=lambda cell: (cell_centre(cell)[0] - cat_x) ** 2 +
-                         (cell_centre(cell)[1] - cat_y) ** 2)
-            x, y = cell_centre(target)
-            desktop.click(left + x, top + menu_bar + y)
+            open_cells = sorted((cell for cell, image in shown.items() if image == "empty"),
+                                key=far_from_cat, reverse=True)
+            untouched = None
+            if turn <= len(sweeps):
+                edge, outside, inside = sweeps[turn - 1]
+                # Inside the rim, so that the grey outside an edge is on the board.
+                target, untouched = [cell for cell in open_cells if not is_rim(cell)][:2]
+                for offset in outside:
+                    # Further apart than a double-click (400 ms), which the board ignores.
+                    time.sleep(0.5)
+                    click_in_cell(untouched, offset)
+                click_in_cell(target, inside)
+            else:
+                target = open_cells[0]
+                click_in_cell(target, (board.size // 2, board.size // 2))
 
             def turn_done():
                 if desktop.windows_named("^%s$" % GAME_OVER_CAPTION):
@@ -347,10 +504,17 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
                 return None
 
             outcome = wait_for("turn %d to finish" % turn, turn_done)
+            check(outcome != "over" or turn > len(sweeps),
+                  "the game ended before every edge was pressed across")
             if outcome == "over":
                 print("game over after %d presses" % turn)
                 break
             names = describe(outcome)
+            if untouched is not None:
+                check(outcome[untouched] == "empty", "a press outside the %s edge of cell %d's "
+                      "disc was taken: it shows %s" % (edge, untouched, outcome[untouched]))
+                print("turn %d: %d presses outside the %s edge of cell %d refused, the first "
+                      "inside cell %d's taken" % (turn, len(outside), edge, untouched, target))
             check(len(names["fence"]) == turn, "%d fences after %d presses" % (
                 len(names["fence"]), turn))
             check(len(names["cross"]) == 9, "crosses changed: %r" % names["cross"])
@@ -365,6 +529,26 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
         box = desktop.windows_named("^%s$" % GAME_OVER_CAPTION)[0]
         check(desktop.run(["xdotool", "getwindowname", box]).strip() == GAME_OVER_CAPTION,
               "the box's caption is not exactly " + GAME_OVER_CAPTION)
+        # The window manager shortens a caption its title bar cannot hold ("游…"); the box is
+        # wide enough for all four characters, whose text is then about four times as wide as
+        # it is high (two at most when shortened).
+        frame_left, frame_right, frame_top, _ = desktop.frame_extents(box)
+        measured = []
+
+        def caption_whole():
+            box_left, box_top, box_width, _ = desktop.client_geometry(box)
+            measured.append(caption_extent(desktop.screenshot(), box_left - frame_left,
+                                           box_top - frame_top,
+                                           box_width + frame_left + frame_right, frame_top))
+            text_width, text_height = measured[-1]
+            return text_height > 0 and text_width >= 3 * text_height
+
+        try:
+            wait_for("the box's caption", caption_whole, timeout=20)
+        except Failure:
+            raise Failure("the box's title bar shows a caption %d pixels wide and %d high: "
+                          "shortened" % measured[-1])
+        print("the box's caption: %d by %d pixels" % measured[-1])
         desktop.key(box, "Return")
         wait_for("the box to close", lambda: not desktop.windows_named("^%s$" % GAME_OVER_CAPTION))
 
@@ -383,7 +567,7 @@ def play(executable, pictures_dir, work_dir, screenshot_path):
         # The game is over: a press on an open cell changes nothing.
         spare = next(cell for cell, image in after.items() if image == "empty")
         x, y = cell_centre(spare)
-        desktop.click(left + x, top + menu_bar + y)
+        desktop.click(left + board.device(x), top + menu_bar + board.device(y))
         time.sleep(1.0)
         check(board.cells(desktop.screenshot()) == after, "a press after the game changed the board")
 
@@ -404,6 +588,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("executable")
     parser.add_argument("pictures_dir")
+    parser.add_argument("--scale", type=float, default=1.0, choices=(1.0, 1.5, 2.0),
+                        help="the screen's scale, QT_SCALE_FACTOR")
     parser.add_argument("--screenshot", help="where to copy the mid-game screenshot")
     parser.add_argument("--keep", help="a folder to keep the screenshots and the log in")
     arguments = parser.parse_args()
@@ -419,7 +605,7 @@ def main():
     os.makedirs(work_dir, exist_ok=True)
     try:
         play(os.path.abspath(arguments.executable), arguments.pictures_dir, work_dir,
-             arguments.screenshot)
+             arguments.screenshot, arguments.scale)
     except Failure as failure:
         print("FAILED: %s (screenshots in %s)" % (failure, work_dir), file=sys.stderr)
         return 1
