@@ -233,6 +233,20 @@ TEST_F(BoardCanvasTest, ShowInfoShowsATaskModalInformationBoxAndReturnsOnceItIsC
   EXPECT_TRUE(IsWindowEnabled(Main()));
 }
 
+// The shortest message has the widest caption for its text: the box must still be wide enough
+// for the whole caption, or its title bar shows it cut short.
+TEST_F(BoardCanvasTest, TheBoxForTheShortestMessageHoldsItsWholeCaption) {
+  ModalBoxWatcher watcher(Main());
+  Canvas().ShowInfo(CatEscapedText, GameOverCaption);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const SeenBox& box = watcher.Seen().front();
+  EXPECT_EQ(box.text, L"猫逃跑了！");
+  ASSERT_GT(box.captionWidth, 0);
+  EXPECT_GE(box.captionRoom, box.captionWidth)
+      << "a caption " << box.captionWidth << " pixels wide in a title bar with room for "
+      << box.captionRoom;
+}
+
 TEST_F(BoardCanvasTest, MinimizingCoveringAndRestoringLeavesTheBoardAsItWas) {
   StartGameWithWalls(DistantWalls);
   PressCell(111);

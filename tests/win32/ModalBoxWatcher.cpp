@@ -27,6 +27,27 @@ struct ChildSurvey {
   HICON informationIcon;
 };
 
+void MeasureCaption(HWND box, SeenBox& seen) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(screen, seen.caption.c_str(), static_cast<int>(seen.caption.size()),
+                        &extent);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  seen.captionWidth = extent.cx;
+
+  TITLEBARINFO title{};
+  title.cbSize = sizeof(title);
+  GetTitleBarInfo(box, &title);
+  seen.captionRoom = (title.rcTitleBar.right - title.rcTitleBar.left) - metrics.iCaptionWidth;
+}
+
 BOOL CALLBACK SurveyChild(HWND child, LPARAM context) {
   auto& survey = *reinterpret_cast<ChildSurvey*>(context);
   const std::wstring className = ClassOf(child);
@@ -92,6 +113,7 @@ void ModalBoxWatcher::SurveyAndClose(HWND box) {
   seen.text = text;
   seen.owner = GetWindow(box, GW_OWNER);
   seen.watchedWindowEnabled = watchedWindow_ != nullptr && IsWindowEnabled(watchedWindow_);
+  MeasureCaption(box, seen);
   ChildSurvey survey{&seen, LoadIconW(nullptr, IDI_INFORMATION)};
   EnumChildWindows(box, &SurveyChild, reinterpret_cast<LPARAM>(&survey));
   seen_.push_back(seen);

@@ -19,6 +19,10 @@ struct SeenBox {
   bool showsInformationIcon = false;
   HWND owner = nullptr;
   bool watchedWindowEnabled = false;  // the window given to the watcher, while the box was up
+  // The caption's width in the system's caption font, and the width its title bar has for text:
+  // the bar less the close button; a caption wider than that room is cut short.
+  int captionWidth = 0;
+  int captionRoom = 0;
 };
 
 class ModalBoxWatcher {
