@@ -84,6 +84,31 @@ class WindowAtDpi : public GameWindowFixture {
     return static_cast<int>((static_cast<long long>(board) * dpi_ + BaseDpi - 1) / BaseDpi);
   }
 
+  // The canvas's pixels as the system would put them on the screen, checked against the
+  // buffer drawn for its DPI, one to one.
+  WindowImage ExpectCanvasShowsItsBuffer() {
+    // Drawn into memory: at 200% the window is wider than the test screen, whose edge would
+    // clip a copy from the window's own device context.
+    WindowImage image = CaptureByPrintWindow(CanvasWindow());
+    const ShownBoard shown = Canvas().Shown();
+    EXPECT_EQ(image.width, shown.width);
+    EXPECT_EQ(image.height, shown.height);
+    if (image.width != shown.width || image.height != shown.height) return image;
+    long differing = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const SurfacePixel expected = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+        if ((image.At(x, y) | 0xFF000000u) == expected) continue;
+        if (differing++ == 0) {
+          ADD_FAILURE() << "first differing device pixel " << x << "," << y << ": shows "
+                        << std::hex << image.At(x, y) << ", drawn " << expected << std::dec;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    return image;
+  }
+
   UINT dpi_ = BaseDpi;
   SIZE board_{};
 };
@@ -98,6 +123,40 @@ TEST_F(WindowAtDpi, TheClientAreaIsTheBoardAtTheScreensScaleAndTheCanvasFillsIt)
   EXPECT_EQ(canvas.right, board_.cx);
   EXPECT_EQ(canvas.bottom, board_.cy);
   EXPECT_EQ(Canvas().Dpi(), dpi_);
+}
+
+// Moved to a screen of another scale, the window takes that scale's board and pictures, and
+// back again. The system sends WM_DPICHANGED with the new DPI and a suggested frame; here the
+// test sends it, as Wine has one scale for every screen.
+TEST_F(WindowAtDpi, MovingToAScreenOfAnotherScaleLaysTheWindowOutAgain) {
+  StartGameWithWalls(DistantWalls);
+  const UINT other = dpi_ == BaseDpi ? 2 * BaseDpi : BaseDpi;
+  for (const UINT dpi : {other, dpi_}) {
+    SCOPED_TRACE(dpi);
+    RECT frame{};
+    GetWindowRect(Main(), &frame);
+    const LONG width =
+        (frame.right - frame.left) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
+    const LONG height =
+        (frame.bottom - frame.top) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
+    RECT suggested{frame.left, frame.top, frame.left + width, frame.top + height};
+    SendMessageW(Main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
+
+    const SIZE board = BoardSizeAtDpi(dpi);
+    RECT client{};
+    GetClientRect(Main(), &client);
+    EXPECT_EQ(client.right, board.cx);
+    EXPECT_EQ(client.bottom, board.cy);
+    RECT canvas{};
+    GetClientRect(CanvasWindow(), &canvas);
+    EXPECT_EQ(canvas.right, board.cx);
+    EXPECT_EQ(canvas.bottom, board.cy);
+    EXPECT_EQ(Canvas().Dpi(), dpi);
+    ASSERT_EQ(Canvas().Shown().width, board.cx) << "the board is not drawn for " << dpi << " DPI";
+    // The game drawn so far is shown again, at the new scale.
+    ExpectCanvasShowsItsBuffer();
+  }
 }
 
 // The grey device column beside a disc is refused and the disc's own last one is taken; to
@@ -123,25 +182,8 @@ TEST_F(WindowAtDpi, APressIsTakenExactlyWhereTheBoardPixelUnderItIsNotGray) {
 TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
   StartGameWithWalls(DistantWalls);
   PumpMessages();
-  // Drawn into memory: at 200% the window is wider than the test screen, whose edge would
-  // clip a copy from the window's own device context.
-  const WindowImage image = CaptureByPrintWindow(CanvasWindow());
-  const ShownBoard shown = Canvas().Shown();
-  ASSERT_EQ(image.width, board_.cx);
-  ASSERT_EQ(image.height, board_.cy);
-  ASSERT_EQ(shown.width, board_.cx) << "no pictures drawn for " << dpi_ << " DPI";
-  long differing = 0;
-  for (int y = 0; y < shown.height; ++y) {
-    for (int x = 0; x < shown.width; ++x) {
-      const SurfacePixel expected = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
-      if ((image.At(x, y) | 0xFF000000u) == expected) continue;
-      if (differing++ == 0) {
-        ADD_FAILURE() << "first differing device pixel " << x << "," << y << ": shows " << std::hex
-                      << image.At(x, y) << ", drawn " << expected << std::dec;
-      }
-    }
-  }
-  EXPECT_EQ(differing, 0);
+  ASSERT_EQ(Canvas().Shown().width, board_.cx) << "no pictures drawn for " << dpi_ << " DPI";
+  const WindowImage image = ExpectCanvasShowsItsBuffer();
   if (dpi_ != 2 * BaseDpi) return;
   long edgeBlocks = 0;
   long mixedBlocks = 0;

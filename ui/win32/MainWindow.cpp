@@ -65,13 +65,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_DPICHANGED: {
       // Moved to a screen of another scale: take the size the system suggests, draw the board
-      // for the new DPI and fit the client area around it again.
+      // for the new DPI and fit the client area around it again, all at the DPI the message
+      // brings.
+      const UINT dpi = HIWORD(wParam);
       const auto* suggested = reinterpret_cast<const RECT*>(lParam);
       SetWindowPos(Handle(), nullptr, suggested->left, suggested->top,
                    suggested->right - suggested->left, suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-      if (canvas_) canvas_->ApplyDpi(HIWORD(wParam));
-      morlune::FitClientToBoard(Handle());
+      if (canvas_) canvas_->ApplyDpi(dpi);
+      morlune::FitClientToBoard(Handle(), dpi);
       return 0;
     }
     case WM_DESTROY:

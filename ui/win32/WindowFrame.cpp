@@ -44,9 +44,9 @@ ScreenPoint InitialWindowPositionOnPrimaryScreen() {
                                 workArea.bottom - workArea.top});
 }
 
-bool FitClientToBoard(HWND window) {
-  // The board at the window's DPI; at 96 DPI that is its 544 by 440 pixels.
-  const SIZE board = BoardSizeAtDpi(WindowDpi(window));
+bool FitClientToBoard(HWND window, UINT dpi) {
+  // At 96 DPI the board is its 544 by 440 pixels.
+  const SIZE board = BoardSizeAtDpi(dpi);
   for (int round = 0; round < MaximumFitRounds; ++round) {
     WindowSizes sizes = Measure(window);
     if (sizes.clientWidth == board.cx && sizes.clientHeight == board.cy) return true;
@@ -62,6 +62,10 @@ bool FitClientToBoard(HWND window) {
   }
   const WindowSizes settled = Measure(window);
   return settled.clientWidth == board.cx && settled.clientHeight == board.cy;
+}
+
+bool FitClientToBoard(HWND window) {
+  return FitClientToBoard(window, WindowDpi(window));
 }
 
 }  // namespace morlune

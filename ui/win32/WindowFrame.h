@@ -13,10 +13,13 @@ namespace morlune {
 ScreenPoint InitialWindowPositionOnPrimaryScreen();
 
 // Resizes the window, keeping its top-left corner, until its client area is exactly the
-// board at the window's DPI: the width first, then the height measured after the width has settled.
+// board at `dpi`: the width first, then the height measured after the width has settled.
 // A narrow window's menu bar can wrap onto two lines and unwrap when widened, which changes the
 // client height again, so it measures and corrects until both are right. Returns whether
 // they are.
+bool FitClientToBoard(HWND window, UINT dpi);
+
+// The same at the window's own DPI.
 bool FitClientToBoard(HWND window);
 
 }  // namespace morlune
