@@ -36,7 +36,11 @@ void GameController::HandleBoardPress(BoardView& view, int x, int y) {
   if (state_ != GameState::Playing) return;
   // The color test keeps gaps, margins and disc corners from ever reaching CellAt.
   if (view.ColorAt(x, y) == BackgroundGray) return;
-  const CellIndex cell = CellAt(x, y);
+  WallCell(view, CellAt(x, y));
+}
+
+void GameController::WallCell(BoardView& view, CellIndex cell) {
+  if (state_ != GameState::Playing) return;
   if (!IsOnBoard(cell) || cell == catCell_ || board_[cell] > OpenCell) return;
 
   // Unkeyed: the fence replaces the whole square, corners included.

@@ -229,6 +229,82 @@ TEST_F(GameControllerTest, NewGameInTheMiddleReplacesTheBoardAndForgetsTheFences
   EXPECT_EQ(game_.CatCell(), 50);
 }
 
+// A turn chosen by cell (a key, a screen reader) and a press at that cell's center are one
+// turn: the same draws and messages in the same order, the same board after it.
+TEST(WallCellTest, TakesTheSameTurnAsAPressAtTheCellsCenter) {
+  struct Case {
+    const char* what;
+    std::vector<CellIndex> crosses;  // empty: no game is started
+    std::vector<CellIndex> before;   // presses that set the board up
+    CellIndex cell;
+  };
+  const std::vector<CellIndex> aroundStart = {50, 51, 60, 62, 72, 73, 1, 2, 3};
+  const std::vector<CellIndex> oneWayOut = {50, 51, 60, 62, 72, 74, 83, 1, 121};
+  const Case cases[] = {
+      {"an open cell", FarCrosses, {}, 111},
+      {"an open cell on the rim, later in the game", FarCrosses, {111, 121}, 1},
+      {"the cat", FarCrosses, {}, StartCell},
+      {"a cross", FarCrosses, {}, 112},
+      {"a fence", FarCrosses, {111}, 111},
+      {"before the first game", {}, {}, 30},
+      {"after the game is over", aroundStart, {121}, 30},
+      {"the winning turn", oneWayOut, {2}, 84},
+      {"the winning turn with the cat boxed in from the start", aroundStart, {}, 121},
+      {"the losing turn", FarCrosses, {111, 121, 110, 100}, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedClock pressClock;
+    ScriptedClock cellClock;
+    GameController pressed(pressClock);
+    GameController chosen(cellClock);
+    PixelModelView pressView;
+    PixelModelView cellView;
+    if (!c.crosses.empty()) {
+      pressClock.ScriptRolls(c.crosses);
+      cellClock.ScriptRolls(c.crosses);
+      pressed.StartNewGame(pressView);
+      chosen.StartNewGame(cellView);
+    }
+    for (const CellIndex cell : c.before) {
+      const PixelPoint center = CenterOf(cell);
+      pressed.HandleBoardPress(pressView, center.x, center.y);
+      chosen.HandleBoardPress(cellView, center.x, center.y);
+    }
+    pressView.ForgetCalls();
+    cellView.ForgetCalls();
+
+    const PixelPoint center = CenterOf(c.cell);
+    pressed.HandleBoardPress(pressView, center.x, center.y);
+    chosen.WallCell(cellView, c.cell);
+
+    EXPECT_EQ(cellView.Draws(), pressView.Draws());
+    EXPECT_EQ(cellView.Messages(), pressView.Messages());
+    ASSERT_EQ(cellView.Calls().size(), pressView.Calls().size());
+    for (std::size_t i = 0; i < pressView.Calls().size(); ++i)
+      EXPECT_EQ(cellView.Calls()[i].kind, pressView.Calls()[i].kind) << "call " << i;
+    EXPECT_EQ(chosen.Cells(), pressed.Cells());
+    EXPECT_EQ(chosen.CatCell(), pressed.CatCell());
+    EXPECT_EQ(chosen.State(), pressed.State());
+  }
+}
+
+TEST(WallCellTest, RefusesNumbersThatNameNoCell) {
+  ScriptedClock clock;
+  clock.ScriptRolls(FarCrosses);
+  GameController game(clock);
+  PixelModelView view;
+  game.StartNewGame(view);
+  const Board board = game.Cells();
+  view.ForgetCalls();
+  for (const CellIndex cell : {NoCell, -1, CellCount + 1, 1000}) {
+    game.WallCell(view, cell);
+    EXPECT_TRUE(view.Calls().empty()) << "cell " << cell;
+  }
+  EXPECT_EQ(game.Cells(), board);
+  EXPECT_EQ(game.State(), GameState::Playing);
+}
+
 TEST(GameTexts, SurroundedMessageWritesTheCountInPlainDigits) {
   EXPECT_EQ(CatSurroundedText(0), "猫被围住了！一共用了0步。");
   EXPECT_EQ(CatSurroundedText(112), "猫被围住了！一共用了112步。");

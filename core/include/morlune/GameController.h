@@ -17,9 +17,14 @@ class GameController {
   // Allowed at any time; a game in progress is replaced.
   void StartNewGame(BoardView& view);
 
-  // A left press at board pixel (x, y). Refused silently unless a game is on, the pixel
-  // shows a disc, and that disc is open and not the cat's.
+  // A left press at board pixel (x, y). Refused silently unless a game is on and the pixel
+  // shows a disc; the disc's cell then takes the player's turn as WallCell does.
   void HandleBoardPress(BoardView& view, int x, int y);
+
+  // The player's turn on a chosen cell, however it was chosen (a press, a key): walls it, moves
+  // the cat and ends the game when that is due. Refused silently unless a game is on and the
+  // cell is open and not the cat's.
+  void WallCell(BoardView& view, CellIndex cell);
 
   GameState State() const { return state_; }
   CellIndex CatCell() const { return catCell_; }
