@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "morlune/BoardGeometry.h"
+#include "morlune/CursorRing.h"
 
 namespace morlune {
 namespace {
@@ -46,18 +47,7 @@ DeviceSurface::DeviceSurface(int pictureSize)
       pixels_(Offset(0, Height(), Width()), ToSurfacePixel(BackgroundGray)) {}
 
 PixelRect DeviceSurface::DeviceRect(const PixelRect& board) const {
-  // Left and top rounded down, right and bottom up, in exact integer arithmetic.
-  auto down = [this](int value) {
-    const int scaled = value * pictureSize_;
-    return (scaled >= 0 ? scaled : scaled - CellImageSize + 1) / CellImageSize;
-  };
-  auto up = [this](int value) {
-    const int scaled = value * pictureSize_;
-    return (scaled >= 0 ? scaled + CellImageSize - 1 : scaled) / CellImageSize;
-  };
-  const int left = down(board.x);
-  const int top = down(board.y);
-  return {left, top, up(board.x + board.width) - left, up(board.y + board.height) - top};
+  return ToDeviceRect(board, pictureSize_);
 }
 
 PixelRect DeviceSurface::DrawPicture(const ScaledCellPicture* picture, CellIndex cell, bool keyed) {

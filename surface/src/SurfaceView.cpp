@@ -101,4 +101,19 @@ ShownBoard SurfaceView::Shown() const {
   return {surface_.Pixels(), BoardWidth, BoardHeight, BoardSurface::BytesPerLine(), CellImageSize};
 }
 
+void SurfaceView::ShowCursorAt(CellIndex cell) {
+  if (!IsOnBoard(cell)) cell = NoCell;
+  if (cell == cursorCell_) return;
+  const CellIndex left = cursorCell_;
+  cursorCell_ = cell;
+  if (left != NoCell) SurfaceChanged(CursorArea(left));
+  if (cell != NoCell) SurfaceChanged(CursorArea(cell));
+}
+
+ShownPatch SurfaceView::CursorPatch() const {
+  if (cursorCell_ == NoCell) return {};
+  const ShownBoard shown = Shown();
+  return PaintCursorRing(shown.pixels, shown.width, shown.pictureSize, cursorCell_);
+}
+
 }  // namespace morlune

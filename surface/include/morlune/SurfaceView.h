@@ -12,6 +12,7 @@
 #include "morlune/BoardView.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/CursorRing.h"
 #include "morlune/DeviceSurface.h"
 
 namespace morlune {
@@ -55,6 +56,15 @@ class SurfaceView : public BoardView {
   // What to show now; the board's own buffer while the 40-pixel pictures serve.
   ShownBoard Shown() const;
 
+  // The keyboard cursor's ring around `cell`, or none for NoCell. It lies over the board and
+  // is never drawn into it: Surface(), Shown() and ColorAt do not see it. Reports the areas it
+  // leaves and enters as changed.
+  void ShowCursorAt(CellIndex cell);
+  CellIndex CursorCell() const { return cursorCell_; }
+
+  // What the screen shows where the ring lies, to put over Shown(); empty without a ring.
+  ShownPatch CursorPatch() const;
+
  protected:
   // Called after every draw that changed pixels, with the rectangle they lie in, in board
   // pixels, so that the owner presents just that part.
@@ -84,6 +94,7 @@ class SurfaceView : public BoardView {
   // to draw it again at another size. A keyed draw of a picture makes an earlier keyed draw of
   // the same picture redundant, so at most one draw per picture is kept.
   PerCell<std::vector<Draw>> drawn_;
+  CellIndex cursorCell_ = NoCell;
 };
 
 }  // namespace morlune
