@@ -2,7 +2,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "CellPictureDecoder.h"
 #include "DpiScaling.h"
@@ -12,16 +15,38 @@ namespace morlune {
 
 namespace {
 
-// The shown buffer's pixels are 0xFFRRGGBB in rows from the top: a top-down 32-bit DIB.
-BITMAPINFO SurfaceBitmapInfo(const ShownBoard& shown) {
+// Pixels of 0xFFRRGGBB in rows from the top, as the shown board and the ring's patch hold
+// them: a top-down 32-bit DIB.
+BITMAPINFO TopDownBitmapInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = shown.width;
-  info.bmiHeader.biHeight = -shown.height;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   return info;
+}
+
+void CopyPixels(HDC target, const SurfacePixel* pixels, int width, int height,
+                const RECT& destination) {
+  const BITMAPINFO info = TopDownBitmapInfo(width, height);
+  StretchDIBits(target, destination.left, destination.top, destination.right - destination.left,
+                destination.bottom - destination.top, 0, 0, width, height, pixels, &info,
+                DIB_RGB_COLORS, SRCCOPY);
+}
+
+// The shown board with the ring's patch written over it.
+std::vector<SurfacePixel> WithPatch(const ShownBoard& shown, const ShownPatch& patch) {
+  std::vector<SurfacePixel> pixels(
+      shown.pixels, shown.pixels + static_cast<std::size_t>(shown.width) * shown.height);
+  for (int row = 0; row < patch.where.height; ++row) {
+    const auto from = patch.pixels.begin() + static_cast<std::ptrdiff_t>(row) * patch.where.width;
+    std::copy(from, from + patch.where.width,
+              pixels.begin() + static_cast<std::ptrdiff_t>(patch.where.y + row) * shown.width +
+                  patch.where.x);
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -76,22 +101,38 @@ void BoardCanvas::ShowInfo(std::string_view text, std::string_view caption) {
   // open, the About box too, so no press or command can slip in.
   MessageBoxW(nullptr, ToWide(text).c_str(), ToWide(caption).c_str(),
               MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+  // The window was still disabled as the box went, so nothing took the activation back: the
+  // keyboard would reach no window at all.
+  SetForegroundWindow(GetAncestor(Handle(), GA_ROOT));
 }
 
 void BoardCanvas::Present(HDC target) const {
   // The whole buffer each time: the device context's clipping keeps the copy to the area
   // that needs it, and the buffer is small.
   const ShownBoard shown = Shown();
-  const BITMAPINFO info = SurfaceBitmapInfo(shown);
   const SIZE size = BoardSizeAtDpi(dpi_);
-  // Pictures made for this DPI are copied one to one. For a DPI they were not made for, the
-  // next larger ones are scaled down smoothly.
-  if (size.cx != shown.width || size.cy != shown.height) {
-    SetStretchBltMode(target, HALFTONE);
-    SetBrushOrgEx(target, 0, 0, nullptr);
+  const RECT whole{0, 0, size.cx, size.cy};
+  const ShownPatch ring = CursorPatch();
+  if (size.cx == shown.width && size.cy == shown.height) {
+    // Pictures made for this DPI are copied one to one, and the ring straight over them.
+    CopyPixels(target, shown.pixels, shown.width, shown.height, whole);
+    if (!ring.pixels.empty()) {
+      const PixelRect& at = ring.where;
+      CopyPixels(target, ring.pixels.data(), at.width, at.height,
+                 {at.x, at.y, at.x + at.width, at.y + at.height});
+    }
+    return;
   }
-  StretchDIBits(target, 0, 0, size.cx, size.cy, 0, 0, shown.width, shown.height, shown.pixels,
-                &info, DIB_RGB_COLORS, SRCCOPY);
+  // For a DPI they were not made for, the next larger ones are scaled down smoothly. The ring
+  // goes into the board before that: scaled on its own, its edges would blend with nothing
+  // around them and show a seam.
+  SetStretchBltMode(target, HALFTONE);
+  SetBrushOrgEx(target, 0, 0, nullptr);
+  if (ring.pixels.empty()) {
+    CopyPixels(target, shown.pixels, shown.width, shown.height, whole);
+  } else {
+    CopyPixels(target, WithPatch(shown, ring).data(), shown.width, shown.height, whole);
+  }
 }
 
 LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

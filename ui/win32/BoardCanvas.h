@@ -1,6 +1,7 @@
 // The board as the player sees it: a 544 by 440 child window that draws the cell pictures
-// into the board's back buffer, presents that buffer, shows the game's messages and reports
-// left presses. It knows nothing of the game; whoever receives the presses does.
+// into the board's back buffer, presents that buffer with the keyboard cursor's ring over it,
+// shows the game's messages and reports left presses. It knows nothing of the game; whoever
+// receives the presses does. It never takes the keyboard: keys go to the main window.
 // At a DPI above 96 the window is the board at that scale, showing the board drawn from the
 // larger pictures; presses are taken back to the board's own pixels.
 #pragma once

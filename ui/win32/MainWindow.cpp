@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include <optional>
+
 #include "AboutBox.h"
 #include "CellPictureDecoder.h"
 #include "MainMenu.h"
@@ -18,6 +20,25 @@ HICON LoadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric) {
                                        GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
+// The keys the board takes; none of the others means anything there.
+std::optional<BoardKey> BoardKeyFor(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return BoardKey::Left;
+    case VK_RIGHT:
+      return BoardKey::Right;
+    case VK_UP:
+      return BoardKey::Up;
+    case VK_DOWN:
+      return BoardKey::Down;
+    case VK_RETURN:
+    case VK_SPACE:
+      return BoardKey::Activate;
+    default:
+      return std::nullopt;
+  }
+}
+
 bool ModifierHeld() {
   // The high bit of GetKeyState says "down" as the thread saw it when the key message came.
   for (const int key : {VK_CONTROL, VK_SHIFT, VK_MENU}) {
@@ -28,7 +49,7 @@ bool ModifierHeld() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : controller_(controller) {
+MainWindow::MainWindow(HINSTANCE instance, GameController& controller) {
   WNDCLASSEXW windowClass{};
   windowClass.lpszClassName = ClassName;
   windowClass.hInstance = instance;
@@ -41,13 +62,16 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : control
          InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu());
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
-  canvas_ = std::make_unique<BoardCanvas>(
-      Handle(), LoadCellPictures(instance), EmbeddedScaledPictureSizes(),
-      [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
+  canvas_ = std::make_unique<BoardCanvas>(Handle(), LoadCellPictures(instance),
+                                          EmbeddedScaledPictureSizes(),
+                                          [this](int x, int y) { input_->Press(x, y); });
+  input_ = std::make_unique<BoardInput>(controller, *canvas_);
 }
 
 MainWindow::~MainWindow() {
-  // The canvas's window goes first, while the main window it lies in is still there.
+  // The canvas's window goes first, while the main window it lies in is still there, and the
+  // input that speaks to it before that.
+  input_.reset();
   canvas_.reset();
 }
 
@@ -87,16 +111,24 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnCommand(UINT command) {
   if (command == StartGameCommand) {
-    controller_.StartNewGame(*canvas_);
+    input_->StartNewGame();
   } else if (command == AboutCommand) {
     ShowAbout();
+    // Closing the box activates no window by itself; the keyboard belongs here again.
+    SetForegroundWindow(Handle());
   }
 }
 
 void MainWindow::OnKeyDown(WPARAM key) {
-  // Only a plain Esc closes, at once and without asking; with Ctrl, Shift or Alt held it
-  // means nothing.
-  if (key == VK_ESCAPE && !ModifierHeld()) SendMessageW(Handle(), WM_CLOSE, 0, 0);
+  // Only plain keys count: with Ctrl, Shift or Alt held, Esc and the board's keys mean
+  // nothing. Esc closes at once and without asking. In the menu bar the system's menu loop
+  // has the keys, and Esc there only leaves the bar; it never comes here.
+  if (ModifierHeld()) return;
+  if (key == VK_ESCAPE) {
+    SendMessageW(Handle(), WM_CLOSE, 0, 0);
+  } else if (const std::optional<BoardKey> boardKey = BoardKeyFor(key)) {
+    input_->Key(*boardKey);
+  }
 }
 
 }  // namespace morlune

@@ -1,5 +1,6 @@
 // The program's one window: caption, icon, the two menus and the board canvas filling the
-// client area, in a fixed frame that can be minimized but not maximized or resized.
+// client area, in a fixed frame that can be minimized but not maximized or resized. It keeps
+// the keyboard, so the board's keys come here whenever it is active and no menu or box is open.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,7 @@
 
 #include "BoardCanvas.h"
 #include "MessageWindow.h"
+#include "morlune/BoardInput.h"
 #include "morlune/GameController.h"
 
 namespace morlune {
@@ -34,8 +36,9 @@ class MainWindow final : public MessageWindow {
   void OnCommand(UINT command);
   void OnKeyDown(WPARAM key);
 
-  GameController& controller_;
   std::unique_ptr<BoardCanvas> canvas_;
+  // The menu's new game, the canvas's presses and the board's keys all go through it.
+  std::unique_ptr<BoardInput> input_;
 };
 
 }  // namespace morlune
