@@ -5,16 +5,21 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "CellPictureLoader.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
+#include "ShownBoardCheck.h"
 #include "TestPictures.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameTexts.h"
@@ -52,12 +57,56 @@ CellPictureSet PicturesOf(std::initializer_list<std::pair<CellImage, CellPicture
   return ::testing::AssertionSuccess();
 }
 
-TEST(BoardCanvas, IsAFixedBoardThatNeverTakesFocus) {
+TEST(BoardCanvas, IsAFixedBoardThatTakesTheKeyboardByClickAndByTab) {
   BoardCanvas canvas{CellPictureSet{}};
   EXPECT_EQ(canvas.size(), QSize(BoardWidth, BoardHeight));
   EXPECT_EQ(canvas.minimumSize(), canvas.maximumSize());
   EXPECT_EQ(canvas.cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(canvas.focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(canvas.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(BoardCanvasKeys, OnlyArrowsEnterAndSpacePressedAloneAreTheBoardsKeys) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<BoardKey> expected;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, Qt::NoModifier, BoardKey::Left},
+      {Qt::Key_Right, Qt::NoModifier, BoardKey::Right},
+      {Qt::Key_Up, Qt::NoModifier, BoardKey::Up},
+      {Qt::Key_Down, Qt::NoModifier, BoardKey::Down},
+      {Qt::Key_Return, Qt::NoModifier, BoardKey::Activate},
+      {Qt::Key_Enter, Qt::KeypadModifier, BoardKey::Activate},  // the keypad's Enter
+      {Qt::Key_Space, Qt::NoModifier, BoardKey::Activate},
+      {Qt::Key_Left, Qt::KeypadModifier, BoardKey::Left},  // the keypad's 4 with Num Lock off
+      {Qt::Key_Up, Qt::ShiftModifier, std::nullopt},
+      {Qt::Key_Right, Qt::ControlModifier, std::nullopt},
+      {Qt::Key_Return, Qt::AltModifier, std::nullopt},
+      {Qt::Key_Space, Qt::ControlModifier, std::nullopt},
+      {Qt::Key_Escape, Qt::NoModifier, std::nullopt},
+      {Qt::Key_Tab, Qt::NoModifier, std::nullopt},
+      {Qt::Key_S, Qt::NoModifier, std::nullopt},
+      {Qt::Key_4, Qt::KeypadModifier, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+    EXPECT_EQ(BoardKeyOf(event), c.expected) << c.key << " with modifiers " << c.modifiers.toInt();
+  }
+}
+
+// The board's keys are reported and taken; every other key goes on to the window.
+TEST(BoardCanvasKeys, TheBoardsKeysAreReportedAndOthersPassOn) {
+  BoardCanvas canvas{CellPictureSet{}};
+  QSignalSpy keys(&canvas, &BoardCanvas::BoardKeyPressed);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&canvas, &down);
+  EXPECT_TRUE(down.isAccepted());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&canvas, &escape);
+  EXPECT_FALSE(escape.isAccepted());
+  ASSERT_EQ(keys.count(), 1);
+  EXPECT_EQ(keys.at(0).at(0).value<BoardKey>(), BoardKey::Down);
 }
 
 TEST(BoardCanvas, RepaintsComeFromTheBackBuffer) {
@@ -90,6 +139,75 @@ TEST(BoardCanvas, DrawingReachesTheScreenWithoutAnyOtherRepaint) {
     if (ShowsBuffer(onScreen, canvas.Surface(), canvas.rect())) break;
   }
   EXPECT_TRUE(ShowsBuffer(onScreen, canvas.Surface(), canvas.rect()));
+}
+
+// A board in play, drawn with the program's own pictures.
+void DrawAGame(BoardCanvas& canvas) {
+  for (CellIndex cell = 1; cell <= CellCount; ++cell)
+    canvas.DrawCell(EmptyCellImage, cell, true);
+  canvas.DrawCell(CatImage, StartCell, true);
+  canvas.DrawCell(CrossImage, 24, true);
+  canvas.DrawCell(FenceImage, 60, false);
+}
+
+// The ring goes over the board only inside its cell's area, whatever cell it is on: the middle,
+// a cat, a fence, the corners and the odd rows' ends, where the area is cut to the board. Both
+// of its bands show; hidden, it leaves the board exactly as drawn.
+TEST(BoardCanvasCursor, TheRingIsPaintedOverTheBoardWithinItsCellsAreaOnly) {
+  BoardCanvas canvas{LoadCellPictures()};
+  DrawAGame(canvas);
+  const BoardSurface drawn = canvas.Surface();
+  for (const CellIndex cell : {StartCell - 1, StartCell, 60, 1, 11, 22, 111, 121}) {
+    SCOPED_TRACE(cell);
+    canvas.ShowCursorAt(cell);
+    const QImage shown = canvas.grab().toImage();
+    EXPECT_TRUE(testing::ShowsBoardWithCursor(shown, canvas));
+    const PixelRect area = CursorArea(cell);
+    EXPECT_EQ(canvas.CursorPatch().where, area);
+    EXPECT_GT(testing::CountColorIn(shown, area, CursorInkColor), 40);
+    EXPECT_GT(testing::CountColorIn(shown, area, CursorHaloColor), 20);
+  }
+  canvas.ShowCursorAt(NoCell);
+  EXPECT_TRUE(ShowsBuffer(canvas.grab().toImage(), canvas.Surface(), canvas.rect()));
+  EXPECT_TRUE(std::equal(drawn.Pixels(), drawn.Pixels() + BoardWidth * BoardHeight,
+                         canvas.Surface().Pixels()))
+      << "the ring reached the back buffer";
+}
+
+// Taking the keyboard draws nothing: no focus frame, and no cursor until a key shows it.
+TEST(BoardCanvasCursor, TakingTheKeyboardShowsNothingOnTheBoard) {
+  BoardCanvas canvas{LoadCellPictures()};
+  DrawAGame(canvas);
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+  canvas.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.hasFocus(); }));
+  EXPECT_TRUE(ShowsBuffer(canvas.grab().toImage(), canvas.Surface(), canvas.rect()));
+}
+
+// Showing, moving and hiding the ring repaints just what it needs on the screen itself, with no
+// other repaint asked for.
+TEST(BoardCanvasCursor, TheRingComesAndGoesOnTheScreen) {
+  BoardCanvas canvas{LoadCellPictures()};
+  DrawAGame(canvas);
+  canvas.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+  QScreen* screen = canvas.screen();
+  ASSERT_NE(screen, nullptr);
+  const auto screenShows = [&] {
+    QImage onScreen;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      QTest::qWait(10);
+      onScreen = screen->grabWindow(canvas.winId()).toImage();
+      if (testing::ShowsBoardWithCursor(onScreen, canvas)) break;
+    }
+    return testing::ShowsBoardWithCursor(onScreen, canvas);
+  };
+  for (const CellIndex cell : {StartCell, StartCell + 1, StartCell + 1 + BoardSide, NoCell}) {
+    SCOPED_TRACE(cell);
+    canvas.ShowCursorAt(cell);
+    EXPECT_TRUE(screenShows());
+  }
 }
 
 TEST(BoardCanvas, ShowInfoShowsAModalInformationBoxAndReturnsOnceItIsClosed) {

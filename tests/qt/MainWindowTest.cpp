@@ -11,9 +11,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "BoardCanvas.h"
+#include "ModalBoxProbe.h"
 #include "QtText.h"
 #include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
@@ -45,6 +47,59 @@ class MainWindowTest : public ::testing::Test {
   QPoint WindowPointOf(CellIndex cell) {
     const PixelPoint origin = CellOrigin(cell);
     return window_.Canvas().mapTo(&window_, QPoint(origin.x + 20, origin.y + 20));
+  }
+
+  // A key typed to the window, as the platform delivers it: to whichever widget has the
+  // keyboard.
+  void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window_.windowHandle(), key, modifiers);
+  }
+
+  // Alt+F, then S in the menu that opens: a new game by keyboard alone.
+  void StartGameByKeyboard() {
+    Type(Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_S);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+
+  // Arrows until the cursor stands on `cell`, the first one showing it if it is hidden.
+  ::testing::AssertionResult MoveCursorTo(CellIndex cell) {
+    const BoardCursor& cursor = window_.Input().Cursor();
+    if (!cursor.Shown()) Type(Qt::Key_Up);
+    for (int key = 0; key < 2 * BoardSide && cursor.Cell() != cell; ++key) {
+      const int row = RowOf(cursor.Cell());
+      const int column = ColumnOf(cursor.Cell());
+      Type(row > RowOf(cell)         ? Qt::Key_Up
+           : row < RowOf(cell)       ? Qt::Key_Down
+           : column > ColumnOf(cell) ? Qt::Key_Left
+                                     : Qt::Key_Right);
+    }
+    if (cursor.Cell() != cell || window_.Canvas().CursorCell() != cell) {
+      return ::testing::AssertionFailure()
+             << "the cursor is on " << cursor.Cell() << " and the "
+             << "board shows it on " << window_.Canvas().CursorCell() << ", not on " << cell;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  // The open cell farthest from the cat, so that the cat runs for the rim.
+  CellIndex FarthestOpenCell() {
+    const PixelPoint cat = CellOrigin(controller_.CatCell());
+    CellIndex farthest = NoCell;
+    int farthestDistance = -1;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (cell == controller_.CatCell() || controller_.Cells()[cell] != OpenCell) continue;
+      const PixelPoint origin = CellOrigin(cell);
+      const int distance =
+          (origin.x - cat.x) * (origin.x - cat.x) + (origin.y - cat.y) * (origin.y - cat.y);
+      if (distance > farthestDistance) {
+        farthest = cell;
+        farthestDistance = distance;
+      }
+    }
+    return farthest;
   }
 
   testing::ScriptedClock clock_;
@@ -112,6 +167,128 @@ TEST_F(MainWindowTest, PlainEscClosesAtOnceAndEscWithAModifierDoesNothing) {
     EXPECT_TRUE(window_.isVisible()) << modifier;
   }
   QTest::keyClick(handle, Qt::Key_Escape);
+  EXPECT_FALSE(window_.isVisible());
+}
+
+// Right after Alt+F, S the board has the keyboard: the first arrow shows the cursor, the next
+// ones move it, and Enter walls its cell. Before the first game keys do nothing.
+TEST_F(MainWindowTest, TheBoardTakesTheKeysAtOnceAfterAGameStartedByKeyboard) {
+  Type(Qt::Key_Left);
+  Type(Qt::Key_Return);
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell);
+  EXPECT_EQ(controller_.State(), GameState::Idle);
+
+  StartGameByKeyboard();
+  EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell) << "a new game's cursor is hidden";
+  Type(Qt::Key_Left);
+  EXPECT_EQ(window_.Canvas().CursorCell(), StartCell);
+  Type(Qt::Key_Left);
+  Type(Qt::Key_Down, Qt::KeypadModifier);  // the keypad's arrows with Num Lock off
+  constexpr CellIndex Chosen = StartCell - 1 + BoardSide;
+  EXPECT_EQ(window_.Canvas().CursorCell(), Chosen);
+  ASSERT_EQ(controller_.Cells()[Chosen], OpenCell);
+  Type(Qt::Key_Return);
+  EXPECT_EQ(controller_.Cells()[Chosen], PlayerWall);
+  EXPECT_EQ(controller_.PlayerStepCount(), 1);
+  EXPECT_NE(controller_.CatCell(), StartCell);
+  EXPECT_EQ(window_.Canvas().CursorCell(), Chosen) << "walling a cell keeps the cursor there";
+}
+
+TEST_F(MainWindowTest, APressOnTheBoardHidesTheCursorWhichKeepsItsCell) {
+  StartGameByKeyboard();
+  Type(Qt::Key_Up);
+  Type(Qt::Key_Up);
+  constexpr CellIndex Above = StartCell - BoardSide;
+  ASSERT_EQ(window_.Canvas().CursorCell(), Above);
+  // A lone Alt puts the keyboard on the menu bar; the press takes it back to the board.
+  QTest::keyPress(window_.windowHandle(), Qt::Key_Alt);
+  QTest::keyRelease(window_.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), window_.menuBar());
+
+  QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    WindowPointOf(OpenRimCell));
+  EXPECT_EQ(controller_.Cells()[OpenRimCell], PlayerWall) << "the press is the game's as before";
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell);
+  EXPECT_EQ(window_.Input().Cursor().Cell(), Above);
+  EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+  EXPECT_EQ(window_.menuBar()->activeAction(), nullptr);
+  // An arrow shows the cursor where it was.
+  Type(Qt::Key_Right);
+  EXPECT_EQ(window_.Canvas().CursorCell(), Above);
+}
+
+// A whole game by keyboard alone, to its end box. The box takes Enter and Esc for itself:
+// either closes it and leaves the window open. After the game the cursor still moves, but
+// Enter walls nothing.
+TEST_F(MainWindowTest, AWholeGameByKeyboardEndsInABoxThatTakesEnterAndEscForItself) {
+  for (const Qt::Key closingKey : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+    SCOPED_TRACE(closingKey);
+    clock_.ScriptRolls(PresetWalls);
+    StartGameByKeyboard();
+    testing::ModalBoxSighting box;
+    for (int turn = 1; turn <= CellCount && !box.seen; ++turn) {
+      const CellIndex target = FarthestOpenCell();
+      ASSERT_TRUE(MoveCursorTo(target));
+      box = testing::CloseModalBoxOpenedBy([&] { Type(Qt::Key_Space); }, std::chrono::seconds(5),
+                                           closingKey);
+      ASSERT_EQ(controller_.Cells()[target], PlayerWall) << "turn " << turn;
+    }
+    ASSERT_TRUE(box.seen);
+    EXPECT_FALSE(box.timedOut) << "the key did not close the box";
+    EXPECT_EQ(box.caption, ToQString(GameOverCaption));
+    EXPECT_EQ(controller_.State(), GameState::Over);
+    ASSERT_TRUE(window_.isVisible());
+    // A window manager hands the activation back when the box goes; offscreen there is none.
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+    EXPECT_NE(window_.Canvas().CursorCell(), NoCell) << "the end of a game hides no cursor";
+
+    const Board before = controller_.Cells();
+    const CellIndex spare = FarthestOpenCell();
+    ASSERT_TRUE(MoveCursorTo(spare));
+    const testing::ModalBoxSighting after = testing::CloseModalBoxOpenedBy(
+        [&] { Type(Qt::Key_Return); }, std::chrono::seconds(5), closingKey);
+    EXPECT_FALSE(after.seen);
+    EXPECT_EQ(controller_.Cells(), before);
+  }
+}
+
+// After Esc closed a menu, or after a lone Alt, the menu bar has the keyboard. Esc there gives
+// it back to the board, where arrows move the cursor again; only the next Esc closes.
+TEST_F(MainWindowTest, EscOnTheMenuBarGivesTheKeyboardBackToTheBoard) {
+  const auto closeTheGameMenu = [&] {
+    Type(Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  };
+  const auto aLoneAlt = [&] {
+    QTest::keyPress(window_.windowHandle(), Qt::Key_Alt);
+    QTest::keyRelease(window_.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  };
+  StartGameByKeyboard();
+  for (const std::function<void()>& activateMenuBar :
+       {std::function<void()>(closeTheGameMenu), std::function<void()>(aLoneAlt)}) {
+    activateMenuBar();
+    ASSERT_EQ(QApplication::focusWidget(), window_.menuBar());
+    ASSERT_NE(window_.menuBar()->activeAction(), nullptr);
+    const CellIndex before = window_.Canvas().CursorCell();
+    // The menu bar's own keys stay its own: an arrow moves along its titles.
+    Type(Qt::Key_Right);
+    EXPECT_EQ(window_.Canvas().CursorCell(), before);
+
+    Type(Qt::Key_Escape);
+    ASSERT_TRUE(window_.isVisible()) << "Esc on the menu bar closed the window";
+    EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+    EXPECT_EQ(window_.menuBar()->activeAction(), nullptr);
+    Type(Qt::Key_Down);
+    EXPECT_NE(window_.Canvas().CursorCell(), NoCell);
+    EXPECT_NE(window_.Canvas().CursorCell(), before);
+  }
+  Type(Qt::Key_Escape);
   EXPECT_FALSE(window_.isVisible());
 }
 

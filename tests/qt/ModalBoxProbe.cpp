@@ -9,7 +9,8 @@
 namespace morlune::testing {
 
 ModalBoxSighting CloseModalBoxOpenedBy(const std::function<void()>& opener,
-                                       std::chrono::milliseconds watchdog) {
+                                       std::chrono::milliseconds watchdog,
+                                       std::optional<Qt::Key> closingKey) {
   ModalBoxSighting sighting;
   QElapsedTimer clock;
   clock.start();
@@ -35,7 +36,11 @@ ModalBoxSighting CloseModalBoxOpenedBy(const std::function<void()>& opener,
     sighting.modality = box->windowModality();
     sighting.buttonCount = static_cast<int>(box->buttons().size());
     sighting.standardButtons = box->standardButtons();
-    if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    if (closingKey) {
+      QTest::keyClick(box->windowHandle(), *closingKey);
+    } else if (!box->buttons().isEmpty()) {
+      QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    }
   });
   poll.start();
   opener();

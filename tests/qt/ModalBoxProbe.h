@@ -6,6 +6,7 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace morlune::testing {
 
@@ -22,10 +23,11 @@ struct ModalBoxSighting {
 };
 
 // Runs `opener`, which should open a modal QMessageBox and return once it is closed. The box
-// is closed by a click on its first button; after `watchdog` any modal window still open is
-// closed instead, so a box that does not close cannot hang the test run.
-ModalBoxSighting CloseModalBoxOpenedBy(
-    const std::function<void()>& opener,
-    std::chrono::milliseconds watchdog = std::chrono::seconds(5));
+// is closed by a click on its first button, or by `closingKey` typed to its window as the
+// platform delivers keys; after `watchdog` any modal window still open is closed instead, so
+// a box that does not close cannot hang the test run. An opener that opens no box just runs.
+ModalBoxSighting CloseModalBoxOpenedBy(const std::function<void()>& opener,
+                                       std::chrono::milliseconds watchdog = std::chrono::seconds(5),
+                                       std::optional<Qt::Key> closingKey = std::nullopt);
 
 }  // namespace morlune::testing

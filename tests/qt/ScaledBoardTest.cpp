@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmap>
@@ -16,6 +17,7 @@
 #include "BoardCanvas.h"
 #include "MainWindow.h"
 #include "ScriptedClock.h"
+#include "ShownBoardCheck.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 
@@ -59,6 +61,19 @@ class ScaledBoard : public ::testing::Test {
   QImage ShownOnCanvas() {
     const QPixmap grabbed = window_.Canvas().grab();
     return grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  // What the window's backing store holds of the canvas, in device pixels: what the repaints
+  // so far have put there for the screen, cut to the board. (The offscreen screen's own grab
+  // is cut to the window's size in logical pixels.)
+  QImage CanvasOnScreen() {
+    QBackingStore* store = window_.backingStore();
+    const auto* image = store != nullptr ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    if (image == nullptr) return {};
+    return image->copy(static_cast<int>(std::lround(canvasOrigin_.x() * scale_)),
+                       static_cast<int>(std::lround(canvasOrigin_.y() * scale_)),
+                       static_cast<int>(std::lround(BoardWidth * scale_)),
+                       static_cast<int>(std::lround(BoardHeight * scale_)));
   }
 
   testing::ScriptedClock clock_;
@@ -169,6 +184,38 @@ TEST_F(ScaledBoard, TheCanvasShowsTheBufferDrawnForItsScaleOneToOne) {
       differing += (line[x] | 0xFF000000u) != expected[x] ? 1 : 0;
   }
   EXPECT_EQ(differing, 0);
+}
+
+// The keyboard cursor's ring over the board drawn for this scale: its patch lands one to one
+// on the device pixels of its cell's area and nowhere else, on a grab and on the screen, where
+// moving and hiding it leave nothing behind.
+TEST_F(ScaledBoard, TheCursorRingLiesOneToOneOverItsCellsAreaOnly) {
+  controller_.StartNewGame(window_.Canvas());
+  BoardCanvas& canvas = window_.Canvas();
+  const int pictureSize = canvas.Shown().pictureSize;
+  EXPECT_EQ(pictureSize * 8, CellImageSize * eighths_);
+  const auto screenShows = [&] {
+    QImage onScreen;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      QTest::qWait(10);
+      onScreen = CanvasOnScreen();
+      if (testing::ShowsBoardWithCursor(onScreen, canvas)) break;
+    }
+    return testing::ShowsBoardWithCursor(onScreen, canvas);
+  };
+  for (const CellIndex cell : {StartCell, 1, 22, 121, StartCell + 1}) {
+    SCOPED_TRACE(cell);
+    canvas.ShowCursorAt(cell);
+    const PixelRect where = ToDeviceRect(CursorArea(cell), pictureSize);
+    EXPECT_EQ(canvas.CursorPatch().where, where);
+    const QImage shown = ShownOnCanvas();
+    EXPECT_TRUE(testing::ShowsBoardWithCursor(shown, canvas));
+    EXPECT_GT(testing::CountColorIn(shown, where, CursorInkColor), 40);
+    EXPECT_GT(testing::CountColorIn(shown, where, CursorHaloColor), 20);
+    EXPECT_TRUE(screenShows());
+  }
+  canvas.ShowCursorAt(NoCell);
+  EXPECT_TRUE(screenShows());
 }
 
 // At 200% the discs' edges are drawn at the screen's resolution: blocks of 2 by 2 device

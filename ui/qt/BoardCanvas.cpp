@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,6 +17,27 @@
 
 namespace morlune {
 
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
+  // The keypad's keys count as the main ones: its Enter, and its arrows with Num Lock off.
+  if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return BoardKey::Left;
+    case Qt::Key_Right:
+      return BoardKey::Right;
+    case Qt::Key_Up:
+      return BoardKey::Up;
+    case Qt::Key_Down:
+      return BoardKey::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return BoardKey::Activate;
+    default:
+      return std::nullopt;
+  }
+}
+
 BoardCanvas::BoardCanvas(CellPictureSet pictures, QWidget* parent)
     : BoardCanvas(std::move(pictures), std::vector<int>{}, parent) {}
 
@@ -23,7 +45,9 @@ BoardCanvas::BoardCanvas(CellPictureSet pictures, std::vector<int> scaledSizes, 
     : QWidget(parent), SurfaceView(std::move(pictures), std::move(scaledSizes)) {
   setFixedSize(BoardWidth, BoardHeight);
   setCursor(Qt::ArrowCursor);
-  setFocusPolicy(Qt::NoFocus);
+  // The board takes the keyboard, by a click or a Tab too. It draws no focus frame: the
+  // cursor's ring, once a key shows it, is all the player needs to see.
+  setFocusPolicy(Qt::StrongFocus);
   // paintEvent covers every pixel it is asked for, so Qt need not clear behind it.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -75,6 +99,19 @@ void BoardCanvas::paintEvent(QPaintEvent* event) {
   const QRectF source(exposed.x() * bufferScale, exposed.y() * bufferScale,
                       exposed.width() * bufferScale, exposed.height() * bufferScale);
   painter.drawImage(QRectF(exposed), buffer, source);
+
+  // The ring lies over the board, never in it: its patch of the shown board goes on top, by
+  // the same transform, so it is as crisp as the discs below it. The painter's clip keeps it
+  // to the area being painted.
+  const ShownPatch patch = CursorPatch();
+  if (patch.where.width > 0 && patch.where.height > 0) {
+    const QImage ring(
+        reinterpret_cast<const uchar*>(patch.pixels.data()), patch.where.width, patch.where.height,
+        patch.where.width * static_cast<int>(sizeof(SurfacePixel)), QImage::Format_RGB32);
+    const QRectF target(patch.where.x / bufferScale, patch.where.y / bufferScale,
+                        patch.where.width / bufferScale, patch.where.height / bufferScale);
+    painter.drawImage(target, ring, QRectF(ring.rect()));
+  }
 }
 
 void BoardCanvas::showEvent(QShowEvent* event) {
@@ -115,6 +152,16 @@ void BoardCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
   // QWidget would turn the second press of a double-click into another press; here it counts
   // for nothing.
   event->accept();
+}
+
+void BoardCanvas::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<BoardKey> key = BoardKeyOf(*event)) {
+    event->accept();
+    emit BoardKeyPressed(*key);
+    return;
+  }
+  // Anything else, Esc among them, goes on to the window.
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace morlune

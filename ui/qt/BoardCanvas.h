@@ -1,6 +1,7 @@
 // The board as the player sees it: a fixed 544 by 440 widget that draws the cell pictures
-// into its own back buffer, presents that buffer, shows the game's messages and reports
-// left presses. It knows nothing of the game; whoever listens to BoardPressed does.
+// into its own back buffer, presents that buffer with the keyboard cursor's ring over it,
+// shows the game's messages and reports left presses and the board's keys. It knows nothing
+// of the game; whoever listens to BoardPressed and BoardKeyPressed does.
 // On a scaled desktop it shows the board drawn at the screen's resolution from the larger
 // pictures, while presses and the game's reading of pixels stay on the board's own pixels.
 #pragma once
@@ -13,11 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "morlune/BoardCursor.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/SurfaceView.h"
 
+class QKeyEvent;
+
 namespace morlune {
+
+// The board's key for a key the player pressed, if it is one: an arrow, Enter (on either
+// side of the keyboard) or Space, pressed alone.
+std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event);
 
 class BoardCanvas final : public QWidget, public SurfaceView {
   Q_OBJECT
@@ -33,6 +41,8 @@ class BoardCanvas final : public QWidget, public SurfaceView {
  signals:
   // A plain left press at board pixel (x, y).
   void BoardPressed(int x, int y);
+  // One of the board's keys, while the board has the keyboard.
+  void BoardKeyPressed(morlune::BoardKey key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +50,7 @@ class BoardCanvas final : public QWidget, public SurfaceView {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void SurfaceChanged(const PixelRect& changed) override;
   ScaledPictureSet LoadScaledPictures(int size) override;
 

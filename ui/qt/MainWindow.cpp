@@ -19,7 +19,11 @@
 namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
-    : QMainWindow(parent), controller_(controller) {
+    : QMainWindow(parent),
+      // The board's pictures never change, so they are decoded once, here, rather than for
+      // every batch; the larger ones when a screen first needs them.
+      canvas_(new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this)),
+      input_(controller, *canvas_) {
   // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -27,12 +31,11 @@ MainWindow::MainWindow(GameController& controller, QWidget* parent)
   setWindowTitle(ToQString(WindowCaption));
   setWindowIcon(ProgramIcon());
 
-  // The board's pictures never change, so they are decoded once, here, rather than for every
-  // batch; the larger ones when a screen first needs them.
-  canvas_ = new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this);
   setCentralWidget(canvas_);
-  connect(canvas_, &BoardCanvas::BoardPressed, this,
-          [this](int x, int y) { controller_.HandleBoardPress(*canvas_, x, y); });
+  connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) { input_.Press(x, y); });
+  connect(canvas_, &BoardCanvas::BoardKeyPressed, this, [this](BoardKey key) { input_.Key(key); });
+  // The board is where the keyboard goes whenever the window is active.
+  canvas_->setFocus();
 
   BuildMenus();
   PlaceOnPrimaryScreen();
@@ -44,8 +47,7 @@ void MainWindow::BuildMenus() {
   // menu bar the desktop may offer to take over.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QMenu* gameMenu = menuBar()->addMenu(ToQString(GameMenuText));
-  gameMenu->addAction(ToQString(StartGameItemText), this,
-                      [this] { controller_.StartNewGame(*canvas_); });
+  gameMenu->addAction(ToQString(StartGameItemText), this, [this] { input_.StartNewGame(); });
   QMenu* helpMenu = menuBar()->addMenu(ToQString(HelpMenuText));
   helpMenu->addAction(ToQString(AboutItemText), this, &MainWindow::ShowAbout);
 }
@@ -93,6 +95,11 @@ void MainWindow::ShowAbout() {
   box->show();
 }
 
+void MainWindow::GiveKeyboardToBoard() {
+  // The menu bar, losing the focus, leaves its keyboard mode and lets go of its highlight.
+  canvas_->setFocus(Qt::OtherFocusReason);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -100,7 +107,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only a plain Esc, and only for this window: an open menu or box keeps Esc for itself.
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && widget != nullptr &&
         widget->window() == this) {
-      close();
+      // The menu bar keeps the keyboard after Esc closed one of its menus, or after a lone
+      // Alt. Esc there only leaves it, so that closing a menu twice never loses the game.
+      if (widget == menuBar() || menuBar()->isAncestorOf(widget)) {
+        GiveKeyboardToBoard();
+      } else {
+        close();
+      }
       return true;
     }
   }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "morlune/BoardInput.h"
 #include "morlune/GameController.h"
 
 class QMessageBox;
@@ -28,18 +29,22 @@ class MainWindow final : public QMainWindow {
   void ShowAbout();
 
   BoardCanvas& Canvas() { return *canvas_; }
+  const BoardInput& Input() const { return input_; }
 
  protected:
-  // Plain Esc closes the window whichever of its widgets has the keyboard: after a menu
-  // has been used by keyboard the menu bar keeps the focus and would swallow the key.
+  // Plain Esc: from the board it closes the window; from the menu bar, active after a menu
+  // was closed or after a lone Alt, it only gives the keyboard back to the board.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
   void PlaceOnPrimaryScreen();
+  void GiveKeyboardToBoard();
 
-  GameController& controller_;
   BoardCanvas* canvas_;
+  // Everything the player does to the board goes through it: the menu's new game, presses
+  // and keys.
+  BoardInput input_;
   QPointer<QMessageBox> aboutBox_;
 };
 
