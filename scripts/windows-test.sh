@@ -8,8 +8,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
 if [ "${1:-}" != --on-display ]; then
-  # Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources.
-  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei"
+  # Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources,
+  # and xdotool for the real key and mouse events the keyboard game is played with.
+  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei xdotool"
   "$root/scripts/windows-build.sh" all
   # No window manager: Wine is told below to draw its own frames.
   exec "$root/scripts/with-x-server.sh" --screen 1280x1024x24 -- \
@@ -80,10 +81,11 @@ cd "$root"
 timeout 1200 ctest --preset windows </dev/null
 
 # The same desktop at 200%: Wine reads the DPI from the registry as each program starts. The
-# tests that size, draw and press by the DPI run again there, and fail if Wine did not take it.
+# tests that size, draw and press by the DPI, and the game played with real keys, run again
+# there, and fail if Wine did not take it.
 echo "== Windows tests under Wine at 192 DPI"
 for key in 'HKCU\Control Panel\Desktop' \
            'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts'; do
   timeout 60 "$wine" reg add "$key" /v LogPixels /t REG_DWORD /d 192 /f </dev/null >/dev/null
 done
-MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --preset windows -R 'WindowAtDpi|DpiScaling' </dev/null
+MORLUNE_EXPECTED_DPI=192 timeout 600 ctest --preset windows -R 'WindowAtDpi|DpiScaling|KeyboardGame' </dev/null

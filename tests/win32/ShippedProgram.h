@@ -1,9 +1,12 @@
-// Where the built game lies: copied beside the test program when it is built.
+// The built game as a player starts it: it lies beside the test program, copied there when
+// that is built.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+
+#include "MainWindow.h"
 
 namespace morlune::testing {
 
@@ -14,5 +17,73 @@ inline std::wstring ShippedProgramPath() {
   path.resize(path.find_last_of(L"\\/") + 1);
   return path + L"morlune.exe";
 }
+
+// The game running in a process of its own; ended by force if it is still running when this
+// goes, so that a failed test leaves nothing behind.
+class ShippedProgramRun {
+ public:
+  ShippedProgramRun() {
+    std::wstring command = L"\"" + ShippedProgramPath() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &process_)) {
+      WaitForInputIdle(process_.hProcess, 10000);
+    }
+  }
+  ~ShippedProgramRun() {
+    if (process_.hProcess == nullptr) return;
+    if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
+      TerminateProcess(process_.hProcess, 99);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+  ShippedProgramRun(const ShippedProgramRun&) = delete;
+  ShippedProgramRun& operator=(const ShippedProgramRun&) = delete;
+
+  bool Started() const { return process_.hProcess != nullptr; }
+  DWORD ProcessId() const { return process_.dwProcessId; }
+
+  // Its main window once it is shown, waiting up to ten seconds; null if none came.
+  HWND WaitForMainWindow() const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      Found found{process_.dwProcessId, nullptr};
+      EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
+      if (found.window != nullptr) return found.window;
+      Sleep(100);
+    }
+    return nullptr;
+  }
+
+  // Whether it ended within the time, and then its exit code.
+  bool WaitForExit(DWORD milliseconds, DWORD& exitCode) const {
+    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+    return GetExitCodeProcess(process_.hProcess, &exitCode) != 0;
+  }
+
+ private:
+  struct Found {
+    DWORD processId;
+    HWND window;
+  };
+
+  static BOOL CALLBACK FindMainWindow(HWND window, LPARAM context) {
+    auto& found = *reinterpret_cast<Found*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    if (owner == found.processId && std::wstring(className) == MainWindow::ClassName &&
+        IsWindowVisible(window)) {
+      found.window = window;
+      return FALSE;
+    }
+    return TRUE;
+  }
+
+  PROCESS_INFORMATION process_{};
+};
 
 }  // namespace morlune::testing

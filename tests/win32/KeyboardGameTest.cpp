@@ -1,0 +1,432 @@
+// The real morlune.exe played with the keyboard alone, by real key events through the X server
+// (xdotool, see XInput.h): a game from Alt+F, S to the end box and its closing with Enter, a
+// mouse press in between, Esc in the menu bar, and Esc on the board ending the program. After
+// every key the screen is read back: it must show the board of the game's pictures, the fences
+// where the test put them, and the cursor's ring around the cursor's cell and nowhere else.
+// It runs at whatever DPI Wine has; scripts/windows-test.sh runs it at 96 and at 192 DPI.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "BoardSketch.h"
+#include "CellPictureDecoder.h"
+#include "DpiScaling.h"
+#include "ShippedProgram.h"
+#include "WindowPixels.h"
+#include "XInput.h"
+#include "morlune/BoardGeometry.h"
+#include "morlune/CursorRing.h"
+#include "morlune/GameTexts.h"
+#include "morlune/SurfaceView.h"
+
+namespace morlune::testing {
+namespace {
+
+// A board drawn as the program must show it at a DPI, from the same pictures: this test
+// program carries the game's resources.
+class ExpectedBoard final : public SurfaceView {
+ public:
+  explicit ExpectedBoard(UINT dpi)
+      : SurfaceView(LoadCellPictures(GetModuleHandleW(nullptr)), EmbeddedScaledPictureSizes()) {
+    SetDeviceScale(static_cast<double>(dpi) / BaseDpi);
+  }
+  void ShowInfo(std::string_view, std::string_view) override {}
+
+ private:
+  void SurfaceChanged(const PixelRect&) override {}
+  ScaledPictureSet LoadScaledPictures(int size) override {
+    return LoadScaledPictureSet(GetModuleHandleW(nullptr), size);
+  }
+};
+
+using CellPictures = PerCell<std::optional<CellImage>>;
+
+// Tells which picture each disc on the screen shows, by the device pixels deep inside the disc,
+// where no ring ever lies, and compares the whole screen with the board those pictures make.
+class ScreenJudge {
+ public:
+  explicit ScreenJudge(UINT dpi) : expected_(dpi) {
+    for (const CellImage image : AllCellImages) {
+      references_[CellImageSlot(image)] = std::make_unique<ExpectedBoard>(dpi);
+      for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+        references_[CellImageSlot(image)]->DrawCell(image, cell, false);
+      }
+    }
+  }
+
+  int PictureSize() const { return expected_.Shown().pictureSize; }
+
+  CellPictures Read(const WindowImage& screen) const {
+    CellPictures pictures{};
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      for (const CellImage image : AllCellImages) {
+        if (DiscMatches(screen, cell, references_[CellImageSlot(image)]->Shown())) {
+          pictures[static_cast<std::size_t>(cell)] = image;
+          break;
+        }
+      }
+    }
+    return pictures;
+  }
+
+  // Empty when every device pixel is the board of these pictures with the ring around
+  // `ring` (none for NoCell); else how many differ and the first.
+  std::string Differences(const WindowImage& screen, const CellPictures& pictures, CellIndex ring) {
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      const auto& picture = pictures[static_cast<std::size_t>(cell)];
+      if (!picture) return "cell " + std::to_string(cell) + " shows none of the pictures";
+      expected_.DrawCell(*picture, cell, false);
+    }
+    expected_.ShowCursorAt(ring);
+    const ShownBoard shown = expected_.Shown();
+    const ShownPatch patch = expected_.CursorPatch();
+    if (screen.width != shown.width || screen.height != shown.height) return "the wrong size";
+    long differing = 0;
+    std::ostringstream first;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const PixelRect& at = patch.where;
+        const bool onPatch = x >= at.x && x < at.x + at.width && y >= at.y && y < at.y + at.height;
+        const SurfacePixel expected =
+            onPatch ? patch.pixels[static_cast<std::size_t>(y - at.y) * at.width + (x - at.x)]
+                    : shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+        if (screen.At(x, y) == expected) continue;
+        if (differing++ == 0) {
+          first << std::hex << "device pixel " << std::dec << x << "," << y << " shows " << std::hex
+                << screen.At(x, y) << " for " << expected;
+        }
+      }
+    }
+    if (differing == 0) return {};
+    return std::to_string(differing) + " device pixels differ, first " + first.str();
+  }
+
+ private:
+  // Device pixels whose whole square lies within this many board pixels of the cell's centre.
+  static constexpr double InnerRadius = 16.0;
+
+  bool DiscMatches(const WindowImage& screen, CellIndex cell, const ShownBoard& reference) const {
+    const PixelPoint origin = CellOrigin(cell);
+    const int size = reference.pictureSize;
+    const double perDevice = static_cast<double>(CellImageSize) / size;
+    const int left = origin.x * size / CellImageSize;
+    const int top = origin.y * size / CellImageSize;
+    for (int y = top; y < top + size; ++y) {
+      for (int x = left; x < left + size; ++x) {
+        const double dx = std::max(std::abs(x * perDevice - origin.x - 20.0),
+                                   std::abs((x + 1) * perDevice - origin.x - 20.0));
+        const double dy = std::max(std::abs(y * perDevice - origin.y - 20.0),
+                                   std::abs((y + 1) * perDevice - origin.y - 20.0));
+        if (dx * dx + dy * dy > InnerRadius * InnerRadius) continue;
+        if (screen.At(x, y) !=
+            reference.pixels[static_cast<std::size_t>(y) * reference.width + x]) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  ExpectedBoard expected_;
+  std::array<std::unique_ptr<ExpectedBoard>, CellImageCount> references_;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM context) {
+  auto& [processId, box] = *reinterpret_cast<std::pair<DWORD, HWND>*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, 16);
+  if (owner == processId && std::wstring(className) == L"#32770" && IsWindowVisible(window)) {
+    box = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+class KeyboardGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!UnderWine()) GTEST_SKIP() << "real X key events need Wine's X server";
+    ASSERT_TRUE(HasXdotool()) << "xdotool is not installed; scripts/windows-test.sh installs it";
+    dpi_ = GetDpiForSystem();
+    if (const char* expected = std::getenv("MORLUNE_EXPECTED_DPI")) {
+      ASSERT_EQ(dpi_, static_cast<UINT>(std::stoi(expected))) << "Wine did not take the DPI";
+    }
+    judge_ = std::make_unique<ScreenJudge>(dpi_);
+    program_ = std::make_unique<ShippedProgramRun>();
+    ASSERT_TRUE(program_->Started());
+    window_ = program_->WaitForMainWindow();
+    ASSERT_NE(window_, nullptr) << "the program showed no window";
+    canvas_ = GetWindow(window_, GW_CHILD);
+    ASSERT_NE(canvas_, nullptr);
+    // In the screen's top-left corner the whole board is on the screen, at 200% too.
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(canvas_, &client);
+    const SIZE board = BoardSizeAtDpi(dpi_);
+    ASSERT_EQ(client.right, board.cx);
+    ASSERT_EQ(client.bottom, board.cy);
+    POINT corner{client.right, client.bottom};
+    ClientToScreen(canvas_, &corner);
+    ASSERT_LE(corner.x, GetSystemMetrics(SM_CXSCREEN));
+    ASSERT_LE(corner.y, GetSystemMetrics(SM_CYSCREEN));
+
+    // The window has the keyboard, as a player's click on its title would give it.
+    const unsigned long xWindow = XWindowOf(window_);
+    ASSERT_NE(xWindow, 0u);
+    ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow)));
+    for (int attempt = 0; attempt < 50 && GetForegroundWindow() != window_; ++attempt)
+      Sleep(50);
+    ASSERT_EQ(GetForegroundWindow(), window_);
+  }
+
+  // Real key strokes, in order, to whichever window has the keyboard.
+  void Keys(const std::string& keys) {
+    ASSERT_TRUE(RunXdotool("key --delay 40 " + keys)) << "xdotool key " << keys;
+  }
+
+  // Reads the screen until it shows the fences the test put, the crosses the game began with,
+  // one cat and the ring around `ring_` (or none), for at most five seconds: the program takes
+  // the keys in its own time.
+  ::testing::AssertionResult ScreenShowsTheGame() {
+    std::string problem;
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    do {
+      const WindowImage screen = CaptureFromScreen(canvas_);
+      const CellPictures pictures = judge_->Read(screen);
+      problem = GameProblem(pictures);
+      if (problem.empty()) problem = judge_->Differences(screen, pictures, ring_);
+      if (problem.empty()) {
+        seen_ = pictures;
+        return ::testing::AssertionSuccess();
+      }
+    } while (GetTickCount64() < deadline);
+    return ::testing::AssertionFailure() << problem;
+  }
+
+  ::testing::AssertionResult CellShows(CellIndex cell, CellImage image) {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    do {
+      if (judge_->Read(CaptureFromScreen(canvas_))[static_cast<std::size_t>(cell)] == image) {
+        return ::testing::AssertionSuccess();
+      }
+    } while (GetTickCount64() < deadline);
+    return ::testing::AssertionFailure()
+           << "cell " << cell << " does not show " << CellImageName(image);
+  }
+
+  std::string GameProblem(const CellPictures& pictures) const {
+    int cats = 0;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      const auto& picture = pictures[static_cast<std::size_t>(cell)];
+      if (!picture) return "cell " + std::to_string(cell) + " shows none of the pictures";
+      const CellImage expected = fences_.count(cell) != 0    ? FenceImage
+                                 : crosses_.count(cell) != 0 ? CrossImage
+                                 : *picture == CatImage      ? CatImage
+                                                             : EmptyCellImage;
+      if (*picture != expected) {
+        return "cell " + std::to_string(cell) + " shows " + std::string(CellImageName(*picture)) +
+               ", not " + std::string(CellImageName(expected));
+      }
+      if (*picture == CatImage) ++cats;
+    }
+    return cats == 1 ? std::string{} : std::to_string(cats) + " cats";
+  }
+
+  CellIndex Cat() const {
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (seen_[static_cast<std::size_t>(cell)] == CatImage) return cell;
+    }
+    return NoCell;
+  }
+
+  bool Open(CellIndex cell) const {
+    return seen_[static_cast<std::size_t>(cell)] == EmptyCellImage;
+  }
+
+  // The open cell nearest the cursor, by rows and columns.
+  CellIndex NearestOpenCell() const {
+    CellIndex best = NoCell;
+    int bestDistance = 2 * BoardSide;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      const int distance =
+          std::abs(RowOf(cell) - RowOf(cursor_)) + std::abs(ColumnOf(cell) - ColumnOf(cursor_));
+      if (Open(cell) && distance > 0 && distance < bestDistance) {
+        best = cell;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
+
+  // One arrow, and the ring where it must go; a hidden ring only shows.
+  void Arrow(const char* key, int rows, int columns) {
+    Keys(key);
+    if (ring_ != NoCell) cursor_ = CellOf(RowOf(cursor_) + rows, ColumnOf(cursor_) + columns);
+    ring_ = cursor_;
+    ASSERT_TRUE(ScreenShowsTheGame()) << "after " << key << ", ring on " << ring_;
+  }
+
+  void MoveCursorTo(CellIndex cell) {
+    if (ring_ == NoCell) {
+      ASSERT_NO_FATAL_FAILURE(Arrow("Up", 0, 0));
+    }
+    while (RowOf(cursor_) != RowOf(cell)) {
+      const bool down = RowOf(cursor_) < RowOf(cell);
+      ASSERT_NO_FATAL_FAILURE(Arrow(down ? "Down" : "Up", down ? 1 : -1, 0));
+    }
+    while (ColumnOf(cursor_) != ColumnOf(cell)) {
+      const bool right = ColumnOf(cursor_) < ColumnOf(cell);
+      ASSERT_NO_FATAL_FAILURE(Arrow(right ? "Right" : "Left", 0, right ? 1 : -1));
+    }
+  }
+
+  // The end box, if the program shows one within the time.
+  HWND WaitForBox(DWORD milliseconds) const {
+    std::pair<DWORD, HWND> found{program_->ProcessId(), nullptr};
+    const ULONGLONG deadline = GetTickCount64() + milliseconds;
+    do {
+      EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&found));
+      if (found.second != nullptr) return found.second;
+      Sleep(20);
+    } while (GetTickCount64() < deadline);
+    return nullptr;
+  }
+
+  // A left click of the real mouse on a cell's centre.
+  void ClickCell(CellIndex cell) {
+    const PixelPoint center = CenterOf(cell);
+    POINT screen{center.x * static_cast<int>(dpi_) / static_cast<int>(BaseDpi),
+                 center.y * static_cast<int>(dpi_) / static_cast<int>(BaseDpi)};
+    ClientToScreen(canvas_, &screen);
+    ASSERT_TRUE(RunXdotool("mousemove --sync " + std::to_string(screen.x) + " " +
+                           std::to_string(screen.y) + " click 1"));
+  }
+
+  UINT dpi_ = BaseDpi;
+  std::unique_ptr<ScreenJudge> judge_;
+  std::unique_ptr<ShippedProgramRun> program_;
+  HWND window_ = nullptr;
+  HWND canvas_ = nullptr;
+  std::set<CellIndex> fences_;
+  std::set<CellIndex> crosses_;
+  CellIndex cursor_ = StartCell;
+  CellIndex ring_ = NoCell;
+  CellPictures seen_{};
+};
+
+TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
+  // Before the first game the board takes no key: still all gray, and no ring.
+  Keys("Right Return space");
+  Sleep(300);
+  const WindowImage before = CaptureFromScreen(canvas_);
+  ExpectedBoard gray(dpi_);
+  const ShownBoard grayShown = gray.Shown();
+  long notGray = 0;
+  for (int y = 0; y < before.height; ++y) {
+    for (int x = 0; x < before.width; ++x) {
+      if (before.At(x, y) != grayShown.pixels[static_cast<std::size_t>(y) * grayShown.width + x]) {
+        ++notGray;
+      }
+    }
+  }
+  EXPECT_EQ(notGray, 0) << "device pixels off the empty board before any game";
+
+  // The menu by keys, and an arrow at once: the board has the keyboard again, the ring shows on
+  // the centre, around the cat, among the game's nine crosses.
+  Keys("alt+f s Right");
+  ring_ = StartCell;
+  {
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    for (;;) {
+      const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
+      crosses_.clear();
+      for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+        if (pictures[static_cast<std::size_t>(cell)] == CrossImage) crosses_.insert(cell);
+      }
+      if (crosses_.size() == PresetWallCount || GetTickCount64() > deadline) break;
+    }
+  }
+  ASSERT_EQ(crosses_.size(), static_cast<std::size_t>(PresetWallCount)) << "no game started";
+  ASSERT_TRUE(ScreenShowsTheGame());
+  ASSERT_EQ(Cat(), StartCell);
+
+  // Turns until the end box: the cursor to the open cell nearest it, then Enter; on the second
+  // turn a real mouse press instead, which hides the ring.
+  HWND box = nullptr;
+  for (int turn = 0; turn < 40 && box == nullptr; ++turn) {
+    SCOPED_TRACE(::testing::Message() << "turn " << turn);
+    const CellIndex target = NearestOpenCell();
+    ASSERT_NE(target, NoCell);
+    const CellIndex catBefore = Cat();
+    if (turn == 1) {
+      ASSERT_NO_FATAL_FAILURE(ClickCell(target));
+      ring_ = NoCell;
+    } else {
+      ASSERT_NO_FATAL_FAILURE(MoveCursorTo(target));
+      Keys(turn % 2 == 0 ? "Return" : "space");
+    }
+    fences_.insert(target);
+    // The end box may cover the board on the screen: it is read whole only without one.
+    ASSERT_TRUE(CellShows(target, FenceImage)) << "after walling " << target;
+    box = WaitForBox(400);
+    if (box == nullptr) {
+      ASSERT_TRUE(ScreenShowsTheGame()) << "after walling " << target;
+      EXPECT_NE(Cat(), catBefore) << "the cat did not step";
+    }
+    if (turn == 1) {
+      // The next arrow only shows the ring again, on the cell it had.
+      ASSERT_NO_FATAL_FAILURE(Arrow("Down", 0, 0));
+    }
+  }
+  ASSERT_NE(box, nullptr) << "the game did not end";
+  wchar_t caption[32] = {};
+  GetWindowTextW(box, caption, 32);
+  EXPECT_EQ(std::wstring(caption), L"游戏结束");
+
+  // Enter closes the box; the window has the keyboard back and still shows the ring.
+  Keys("Return");
+  for (int attempt = 0; attempt < 100 && IsWindow(box); ++attempt)
+    Sleep(50);
+  ASSERT_FALSE(IsWindow(box)) << "Enter did not close the box";
+  for (int attempt = 0; attempt < 50 && GetForegroundWindow() != window_; ++attempt)
+    Sleep(50);
+  EXPECT_EQ(GetForegroundWindow(), window_);
+  ASSERT_TRUE(ScreenShowsTheGame()) << "after the box";
+
+  // Over, the cursor still moves, but Enter walls nothing: the arrow after it shows the ring
+  // moved and no new fence.
+  const CellIndex open = NearestOpenCell();
+  ASSERT_NE(open, NoCell);
+  ASSERT_NO_FATAL_FAILURE(MoveCursorTo(open));
+  const bool up = RowOf(cursor_) > 0;
+  Keys("Return");
+  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Up" : "Down", up ? -1 : 1, 0));
+
+  // Esc closes the open menu, a second leaves the menu bar; the next arrow reaches the board.
+  Keys("alt+f Escape Escape");
+  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Down" : "Up", up ? 1 : -1, 0));
+  EXPECT_TRUE(IsWindow(window_));
+
+  // Esc on the board ends the program.
+  Keys("Escape");
+  DWORD exitCode = 1;
+  EXPECT_TRUE(program_->WaitForExit(15000, exitCode)) << "Esc did not end the program";
+  EXPECT_EQ(exitCode, 0u);
+}
+
+}  // namespace
+}  // namespace morlune::testing
