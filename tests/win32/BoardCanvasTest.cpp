@@ -231,6 +231,7 @@ TEST_F(BoardCanvasTest, ShowInfoShowsATaskModalInformationBoxAndReturnsOnceItIsC
   EXPECT_EQ(box.owner, nullptr);
   EXPECT_FALSE(box.watchedWindowEnabled) << "the message must be modal for the whole program";
   EXPECT_TRUE(IsWindowEnabled(Main()));
+  EXPECT_EQ(GetForegroundWindow(), Main()) << "the keyboard must come back to the window";
 }
 
 // The shortest message has the widest caption for its text: the box must still be wide enough

@@ -1,6 +1,6 @@
-// The window and the board at the screen's DPI. These run in every pass of the Windows tests;
-// scripts/windows-test.sh runs them once more with Wine set to 192 DPI and
-// MORLUNE_EXPECTED_DPI=192, so that a Wine which ignored the setting fails rather than passes
+// The window and the board at the screen's DPI, the cursor's ring over it too. These run in every
+// pass of the Windows tests; scripts/windows-test.sh runs them once more with Wine set to 192 DPI
+// and MORLUNE_EXPECTED_DPI=192, so that a Wine which ignored the setting fails rather than passes
 // at 96.
 #include "DpiScaling.h"
 
@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "GameWindowFixture.h"
 #include "WindowPixels.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/CursorRing.h"
 
 namespace morlune::testing {
 namespace {
@@ -63,6 +67,32 @@ TEST(DpiScaling, ARectangleOfBoardPixelsCoversEveryDevicePixelItTouches) {
   EXPECT_EQ(odd.right, 3);
 }
 
+// Where a device pixel's whole square lies against the cursor's ring around a cell: on the
+// disc's side of it, in its dark band, in its light band, beyond it, or across one of its
+// edges, where it is blended.
+enum class RingPart { Inside, Dark, Light, Beyond, Edge };
+
+RingPart PartOfRing(int x, int y, int pictureSize, CellIndex cell) {
+  const double perDevice = static_cast<double>(CellImageSize) / pictureSize;
+  const PixelPoint origin = CellOrigin(cell);
+  // The square's nearest and farthest distance from the cell's centre, along each axis.
+  const auto span = [perDevice](int device, int cellStart) {
+    const double low = device * perDevice - (cellStart + CellImageSize / 2.0);
+    const double high = low + perDevice;
+    const double nearest = low > 0 ? low : (high < 0 ? -high : 0.0);
+    return std::pair{nearest, std::max(std::abs(low), std::abs(high))};
+  };
+  const auto [nearX, farX] = span(x, origin.x);
+  const auto [nearY, farY] = span(y, origin.y);
+  const double nearest = std::hypot(nearX, nearY);
+  const double farthest = std::hypot(farX, farY);
+  if (farthest <= 20.5) return RingPart::Inside;
+  if (nearest >= 24.0) return RingPart::Beyond;
+  if (nearest >= 20.5 && farthest <= 22.5) return RingPart::Dark;
+  if (nearest >= 22.5 && farthest <= 24.0) return RingPart::Light;
+  return RingPart::Edge;
+}
+
 // A window shown as the program shows it, at whatever DPI this run has.
 class WindowAtDpi : public GameWindowFixture {
  protected:
@@ -73,6 +103,31 @@ class WindowAtDpi : public GameWindowFixture {
       ASSERT_EQ(dpi_, static_cast<UINT>(std::stoi(expected))) << "Wine did not take the DPI";
     }
     board_ = BoardSizeAtDpi(dpi_);
+  }
+
+  // A key pressed while the main window has the keyboard.
+  void Key(UINT key) { SendMessageW(Main(), WM_KEYDOWN, key, 1); }
+
+  // The window in the screen's top-left corner, where the whole board is on the screen, at
+  // 200% too, so that the screen can be read back.
+  void MoveToScreenCorner() {
+    SetWindowPos(Main(), nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+  }
+
+  // What the system does when the window is moved to a screen of this DPI: it sends
+  // WM_DPICHANGED with the new DPI and a frame scaled to it. Here the test sends it, as Wine
+  // has one scale for every screen.
+  void MoveToDpi(UINT dpi) {
+    RECT frame{};
+    GetWindowRect(Main(), &frame);
+    const LONG width =
+        (frame.right - frame.left) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
+    const LONG height =
+        (frame.bottom - frame.top) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
+    RECT suggested{frame.left, frame.top, frame.left + width, frame.top + height};
+    SendMessageW(Main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    PumpMessages();
   }
 
   // A press at a device pixel of the canvas, as the system delivers it.
@@ -126,22 +181,13 @@ TEST_F(WindowAtDpi, TheClientAreaIsTheBoardAtTheScreensScaleAndTheCanvasFillsIt)
 }
 
 // Moved to a screen of another scale, the window takes that scale's board and pictures, and
-// back again. The system sends WM_DPICHANGED with the new DPI and a suggested frame; here the
-// test sends it, as Wine has one scale for every screen.
+// back again.
 TEST_F(WindowAtDpi, MovingToAScreenOfAnotherScaleLaysTheWindowOutAgain) {
   StartGameWithWalls(DistantWalls);
   const UINT other = dpi_ == BaseDpi ? 2 * BaseDpi : BaseDpi;
   for (const UINT dpi : {other, dpi_}) {
     SCOPED_TRACE(dpi);
-    RECT frame{};
-    GetWindowRect(Main(), &frame);
-    const LONG width =
-        (frame.right - frame.left) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
-    const LONG height =
-        (frame.bottom - frame.top) * static_cast<LONG>(dpi) / static_cast<LONG>(Canvas().Dpi());
-    RECT suggested{frame.left, frame.top, frame.left + width, frame.top + height};
-    SendMessageW(Main(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    PumpMessages();
+    MoveToDpi(dpi);
 
     const SIZE board = BoardSizeAtDpi(dpi);
     RECT client{};
@@ -201,6 +247,131 @@ TEST_F(WindowAtDpi, TheScreenShowsTheBoardDrawnForItsDpiWithSmoothEdges) {
   }
   ASSERT_GT(edgeBlocks, 1000);
   EXPECT_GT(mixedBlocks * 2, edgeBlocks) << mixedBlocks << " of " << edgeBlocks;
+}
+
+// The ring lies over the board and changes only its cell's square and the gray right around it:
+// black next to the disc, the warm yellow outside, anti-aliased between, on the screen as in a
+// copy printed from the window. Moved, it leaves nothing behind; a press takes it away.
+TEST_F(WindowAtDpi, TheScreenShowsTheCursorRingOverTheBoardAroundItsCellAlone) {
+  MoveToScreenCorner();
+  StartGameWithWalls(DistantWalls);
+  Key(VK_RIGHT);  // shown on the centre
+  Key(VK_RIGHT);  // and moved on
+  constexpr CellIndex cursor = 62;
+  ASSERT_EQ(Canvas().CursorCell(), cursor);
+  const ShownBoard shown = Canvas().Shown();
+  const WindowImage screen = CaptureFromScreen(CanvasWindow());
+  ASSERT_EQ(screen.width, shown.width);
+  ASSERT_EQ(screen.height, shown.height);
+  const PixelRect area = ToDeviceRect(CursorArea(cursor), shown.pictureSize);
+  const ShownPatch patch = Canvas().CursorPatch();
+  ASSERT_EQ(patch.where, area);
+
+  long offTheBoard = 0;
+  long dark = 0;
+  long light = 0;
+  long wrongBand = 0;
+  long unlikeThePatch = 0;
+  for (int y = 0; y < shown.height; ++y) {
+    for (int x = 0; x < shown.width; ++x) {
+      const std::uint32_t seen = screen.At(x, y);
+      const SurfacePixel board = shown.pixels[static_cast<std::size_t>(y) * shown.width + x];
+      const bool inArea =
+          x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+      if (!inArea) {
+        offTheBoard += seen != board ? 1 : 0;
+        continue;
+      }
+      unlikeThePatch +=
+          seen != patch.pixels[static_cast<std::size_t>(y - area.y) * area.width + (x - area.x)];
+      switch (PartOfRing(x, y, shown.pictureSize, cursor)) {
+        case RingPart::Inside:
+        case RingPart::Beyond:
+          offTheBoard += seen != board ? 1 : 0;
+          break;
+        case RingPart::Dark:
+          ++dark;
+          wrongBand += seen != 0xFF000000u ? 1 : 0;
+          break;
+        case RingPart::Light:
+          ++light;
+          wrongBand += seen != 0xFFFFD200u ? 1 : 0;
+          break;
+        case RingPart::Edge:
+          break;
+      }
+    }
+  }
+  EXPECT_EQ(offTheBoard, 0) << "device pixels off the board away from the ring";
+  EXPECT_EQ(wrongBand, 0) << "device pixels of the ring's bands in another colour";
+  EXPECT_EQ(unlikeThePatch, 0) << "device pixels unlike the ring's patch";
+  EXPECT_GT(dark, 50);
+  EXPECT_GT(light, 4);
+
+  const WindowImage printed = CaptureByPrintWindow(CanvasWindow());
+  EXPECT_TRUE(printed.pixels == screen.pixels) << "a copy printed from the window differs";
+
+  const PixelPoint open = CenterOf(111);
+  PressAtDevicePixel(FirstDevicePixelOf(open.x), FirstDevicePixelOf(open.y));
+  EXPECT_EQ(Canvas().CursorCell(), NoCell);
+  const ShownBoard after = Canvas().Shown();
+  const WindowImage pressed = CaptureFromScreen(CanvasWindow());
+  long differing = 0;
+  for (int y = 0; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      differing += pressed.At(x, y) != after.pixels[static_cast<std::size_t>(y) * after.width + x];
+    }
+  }
+  EXPECT_EQ(differing, 0) << "device pixels off the board after a press hid the ring";
+}
+
+// At a DPI without pictures of its own the board is scaled down from larger ones, and the ring
+// with it: it shows around its cell, and nowhere else does the screen change.
+TEST_F(WindowAtDpi, AtADpiWithoutItsOwnPicturesTheRingIsScaledWithTheBoard) {
+  constexpr UINT odd = 110;
+  MoveToScreenCorner();
+  MoveToDpi(odd);
+  ASSERT_EQ(Canvas().Dpi(), odd);
+  StartGameWithWalls(DistantWalls);
+  ASSERT_NE(Canvas().Shown().width, BoardSizeAtDpi(odd).cx) << "the pictures are not scaled";
+  Key(VK_UP);
+  ASSERT_EQ(Canvas().CursorCell(), StartCell);
+  const WindowImage ringed = CaptureFromScreen(CanvasWindow());
+  // The same board again, with the ring hidden.
+  StartGameWithWalls(DistantWalls);
+  ASSERT_EQ(Canvas().CursorCell(), NoCell);
+  const WindowImage plain = CaptureFromScreen(CanvasWindow());
+  ASSERT_EQ(ringed.width, BoardSizeAtDpi(odd).cx);
+  ASSERT_EQ(plain.width, ringed.width);
+
+  // Scaling blends each device pixel with its neighbours: one more around the area.
+  RECT area = DeviceRectAtDpi(CursorArea(StartCell), odd);
+  InflateRect(&area, 1, 1);
+  long changedOutside = 0;
+  long changedInside = 0;
+  for (int y = 0; y < ringed.height; ++y) {
+    for (int x = 0; x < ringed.width; ++x) {
+      const bool changed = ringed.At(x, y) != plain.At(x, y);
+      const POINT at{x, y};
+      (PtInRect(&area, at) ? changedInside : changedOutside) += changed ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_GT(changedInside, 100);
+
+  // Across the bands to the right of the centre, on the centre's row: black, then yellow.
+  const PixelPoint origin = CellOrigin(StartCell);
+  const auto device = [](double board) {
+    return static_cast<int>(board * odd / static_cast<double>(BaseDpi));
+  };
+  const int row = device(origin.y + 20.0);
+  const std::uint32_t black = ringed.At(device(origin.x + 20.0 + 21.5), row);
+  const std::uint32_t yellow = ringed.At(device(origin.x + 20.0 + 23.25), row);
+  for (const int shift : {0, 8, 16}) {
+    EXPECT_LT((black >> shift) & 0xFFu, 0x50u) << std::hex << black;
+  }
+  EXPECT_GT(static_cast<int>((yellow >> 16) & 0xFFu) - static_cast<int>(yellow & 0xFFu), 0x60)
+      << std::hex << yellow;
 }
 
 }  // namespace
