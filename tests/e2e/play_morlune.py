@@ -1,11 +1,19 @@
 #!/usr/bin/env python3
-"""Plays one game of the real morlune program the way a person would.
+"""Plays games of the real morlune program the way a person would.
 
 Runs on the X display it is given, a private one with a window manager: run it under
-scripts/with-x-server.sh --window-manager. Starts the program, opens the game menu by
-keyboard, presses cells with real mouse clicks, reads screenshots to check what the board
-shows, plays until the game-over box appears, closes it with a key and ends the program with
-Esc, expecting exit code 0.
+scripts/with-x-server.sh --window-manager. The games it is asked for are played one after the
+other on that display, each by a program of its own, and each ends with Esc and exit code 0.
+
+The mouse game: opens the game menu by keyboard, presses cells with real mouse clicks, reads
+screenshots to check what the board shows, plays until the game-over box appears and closes it
+with a key.
+
+The keyboard game: real keys alone, from Alt+F, S to the game-over box and its closing; after
+every key the screen must show the board exactly outside the cursor's area, and the cursor's
+cell its picture inside the ring's two bands. A mouse press in the middle must hide the cursor,
+and Esc on the menu bar (after Esc closed a menu, and after a lone Alt) must return the keys
+to the board rather than close the window.
 
 With --scale the program runs on a screen of that scale (QT_SCALE_FACTOR): the board must then
 show the pictures drawn for the scale, one to one, and presses across the edges of discs,
@@ -13,7 +21,7 @@ device pixel by device pixel, must be taken exactly where the board pixel under 
 grey.
 
 Usage: with-x-server.sh --window-manager play_morlune.py MORLUNE_EXECUTABLE PICTURES_DIR
-           [--scale 1|1.5|2] [--screenshot PATH] [--keep DIR]
+           [--scale 1|1.5|2] [--games mouse|keyboard ...] [--screenshot PATH] [--keep DIR]
 Needs: xdotool, xwininfo, xprop (x11-utils), ImageMagick's import and convert.
 """
 
@@ -36,8 +44,17 @@ PICTURE_SIZE = 40
 GREY = (128, 128, 128)
 PICTURE_NAMES = ("empty", "cat", "cross", "fence")
 GAME_OVER_CAPTION = "游戏结束"
-# Generous: a busy machine can take minutes over what an idle one does in seconds.
+# The keyboard cursor: a ring around its cell, dark inside and light outside, within this many
+# board pixels of the cell's square.
+CURSOR_MARGIN = 4
+CURSOR_INNER_RADIUS = 20.5
+CURSOR_OUTER_RADIUS = 24.0
+CURSOR_INK = (0, 0, 0)
+CURSOR_HALO = (255, 210, 0)
+# Generous: a busy machine can take minutes over what an idle one does in seconds. For each
+# game played.
 WHOLE_RUN_SECONDS = 600
+KEPT_SCREENSHOTS = 20
 
 
 class Failure(Exception):
@@ -201,6 +218,11 @@ class Desktop:
         self.shots += 1
         path = os.path.join(self.work_dir, "shot-%03d.ppm" % self.shots)
         self.run(["import", "-window", window, "-depth", "8", "ppm:" + path], timeout=20)
+        # Only the latest are kept: a game by keyboard takes one or more after every key, and
+        # each holds the whole screen.
+        old = os.path.join(self.work_dir, "shot-%03d.ppm" % (self.shots - KEPT_SCREENSHOTS))
+        if os.path.exists(old):
+            os.remove(old)
         return Picture(path)
 
     def save_png(self, path, window, frame=False):
@@ -228,6 +250,13 @@ class Desktop:
 
     def click(self, x, y):
         self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+
+    def type(self, *keys):
+        """Real key presses to whichever window has the keyboard, as a player's would be."""
+        self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
+
+    def active_window(self):
+        return self.run(["xdotool", "getactivewindow"]).strip()
 
 
 class BoardReader:
@@ -326,6 +355,107 @@ class BoardReader:
     def first_device_pixel(self, board_pixel):
         return math.ceil(board_pixel * self.scale)
 
+    def device_rect(self, x, y, width, height):
+        """The device pixels any part of which lies over a rectangle of board pixels."""
+        left, top = x * self.size // PICTURE_SIZE, y * self.size // PICTURE_SIZE
+        right = -(-(x + width) * self.size // PICTURE_SIZE)
+        bottom = -(-(y + height) * self.size // PICTURE_SIZE)
+        return left, top, right - left, bottom - top
+
+    def cursor_area(self, cell):
+        """The device pixels the cursor may change: its cell's square grown by CURSOR_MARGIN
+        board pixels, cut to the board."""
+        x0, y0 = cell_origin(cell)
+        x1 = min(x0 + PICTURE_SIZE + CURSOR_MARGIN, BOARD_WIDTH)
+        y1 = min(y0 + PICTURE_SIZE + CURSOR_MARGIN, BOARD_HEIGHT)
+        x0, y0 = max(x0 - CURSOR_MARGIN, 0), max(y0 - CURSOR_MARGIN, 0)
+        return self.device_rect(x0, y0, x1 - x0, y1 - y0)
+
+    def read_with_cursor(self, shot, cursor=None):
+        """Reads the board with the cursor shown on `cursor`, or hidden for None: the picture
+        each cell shows, or None where it shows none of them, and what is wrong, if anything.
+        Outside the cursor's area every device pixel must be the board's (the cells' pictures
+        on grey); in its cell the disc must show one picture whole, and around it both of the
+        ring's bands must be there in their own colours."""
+        width, height = self.device(BOARD_WIDTH), self.device(BOARD_HEIGHT)
+        area = self.cursor_area(cursor) if cursor else (0, 0, 0, 0)
+        area_left, area_top, area_width, area_height = area
+
+        def outside(y, x0, x1):
+            """The runs of device row y from x0 to x1 that lie outside the cursor's area."""
+            if not area_top <= y < area_top + area_height:
+                return [(x0, x1)]
+            runs = []
+            if x0 < area_left:
+                runs.append((x0, min(x1, area_left)))
+            if x1 > area_left + area_width:
+                runs.append((max(x0, area_left + area_width), x1))
+            return runs
+
+        def disc_runs(y0, x0):
+            """Within the cursor's cell, the runs of each row well inside its disc, which the
+            ring never touches."""
+            radius = (CURSOR_INNER_RADIUS - 1) * self.scale
+            centre = self.size / 2
+            runs = []
+            for row in range(self.size):
+                dy = row + 0.5 - centre
+                if abs(dy) >= radius:
+                    continue
+                half = math.sqrt(radius * radius - dy * dy)
+                first, last = math.ceil(centre - half), math.floor(centre + half)
+                runs.append((y0 + row, x0 + first, x0 + last))
+            return runs
+
+        shown = {}
+        for cell in range(1, BOARD_SIDE * BOARD_SIDE + 1):
+            x0, y0 = self.cell_origin(cell)
+            if cell == cursor:
+                runs = disc_runs(y0, x0)
+            else:
+                runs = [(y, a, b) for y in range(y0, y0 + self.size)
+                        for a, b in outside(y, x0, x0 + self.size)]
+            shown[cell] = next((name for name, picture in self.pictures.items()
+                                if all(shot.run(self.left + a, self.top + y, b - a) ==
+                                       picture.run(a - x0, y - y0, b - a) for y, a, b in runs)),
+                               None)
+        names = describe(shown)
+        if names[None]:
+            return shown, "cells showing no picture: %r" % names[None]
+
+        # The board as it should be, then compared with the screen outside the cursor's area.
+        expected = bytearray(bytes(GREY) * (width * height))
+        for cell, name in shown.items():
+            x0, y0 = self.cell_origin(cell)
+            picture = self.pictures[name]
+            for row in range(self.size):
+                offset = ((y0 + row) * width + x0) * 3
+                expected[offset:offset + self.size * 3] = picture.run(0, row, self.size)
+        for y in range(height):
+            for a, b in outside(y, 0, width):
+                if shot.run(self.left + a, self.top + y, b - a) != expected[
+                        (y * width + a) * 3:(y * width + b) * 3]:
+                    return shown, "device row %d of the board differs from the board between " \
+                        "%d and %d" % (y, a, b)
+        if cursor is None:
+            return shown, None
+
+        # The ring: exactly the ink and the halo where a band covers whole device pixels.
+        centre_x, centre_y = cell_centre(cursor)
+        ink = halo = 0
+        for y in range(area_top, area_top + area_height):
+            for x in range(area_left, area_left + area_width):
+                radius = math.hypot((x + 0.5) / self.scale - centre_x,
+                                    (y + 0.5) / self.scale - centre_y)
+                if CURSOR_INNER_RADIUS <= radius < CURSOR_OUTER_RADIUS:
+                    pixel = self.pixel(shot, x, y)
+                    ink += pixel == CURSOR_INK
+                    halo += pixel == CURSOR_HALO
+        if ink < 20 * self.scale or halo < 8 * self.scale:
+            return shown, "the cursor's ring on cell %d has %d device pixels of ink and %d of " \
+                "halo" % (cursor, ink, halo)
+        return shown, None
+
     def edge_sweeps(self):
         """For each edge of an open disc, from outside in along its middle row or column: the
         device offsets within the cell's square of three board pixels of grey outside the disc,
@@ -392,38 +522,47 @@ def describe(shown):
             for name in PICTURE_NAMES + (None,)}
 
 
+def launch(desktop, executable, pictures_dir, work_dir, scale):
+    """Starts the program and finds its window, checks where and how the window manager shows
+    it, and returns the program, its window, and the client area's left and top with the
+    height of the menu bar, and a reader of the board."""
+    log = open(os.path.join(work_dir, "morlune.log"), "w")
+    program = desktop.processes.start([executable], env=desktop.env, stdout=log, stderr=log)
+
+    window = wait_for("the main window", lambda: desktop.windows_named("^Morlune$"),
+                      timeout=20)[0]
+    left, top, width, height = desktop.client_geometry(window)
+    print("client area %dx%d at %d,%d" % (width, height, left, top))
+    check(width == BOARD_WIDTH * scale, "client width is %d, not 544 at %g" % (width, scale))
+    # Centred on the screen for the initial outer size 578 by 527, and kept there when the
+    # frame shrinks around the board; the program places it in its own, unscaled pixels,
+    # so at a fractional scale the corner may round either way.
+    screen_width, screen_height = desktop.screen_size()
+    expected = ((screen_width / scale - 578) // 2 * scale,
+                (screen_height / scale - 527) // 2 * scale)
+    frame_left, _, frame_top, _ = desktop.frame_extents(window)
+    corner = (left - frame_left, top - frame_top)
+    check(all(abs(got - want) < 1 for got, want in zip(corner, expected)),
+          "the frame's corner is at %d,%d, not %g,%g" % (corner + expected))
+    # The window manager offers neither maximising nor resizing, but minimising.
+    actions = desktop.allowed_actions(window)
+    check("_NET_WM_ACTION_MINIMIZE" in actions, "cannot minimise: " + actions)
+    for refused in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
+        check(refused not in actions, "the window manager allows " + refused)
+    menu_bar = height - round(BOARD_HEIGHT * scale)
+    check(10 * scale <= menu_bar <= 80 * scale,
+          "client height %d leaves %d for the menu bar" % (height, menu_bar))
+    board = BoardReader(pictures_dir, work_dir, left, top + menu_bar, scale)
+    return program, window, left, top, menu_bar, board
+
+
 def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
     processes = Processes()
     desktop = Desktop(processes, work_dir)
     try:
         desktop.use_display(scale)
-        log = open(os.path.join(work_dir, "morlune.log"), "w")
-        program = processes.start([executable], env=desktop.env, stdout=log, stderr=log)
-
-        window = wait_for("the main window", lambda: desktop.windows_named("^Morlune$"),
-                          timeout=20)[0]
-        left, top, width, height = desktop.client_geometry(window)
-        print("client area %dx%d at %d,%d" % (width, height, left, top))
-        check(width == BOARD_WIDTH * scale, "client width is %d, not 544 at %g" % (width, scale))
-        # Centred on the screen for the initial outer size 578 by 527, and kept there when the
-        # frame shrinks around the board; the program places it in its own, unscaled pixels,
-        # so at a fractional scale the corner may round either way.
-        screen_width, screen_height = desktop.screen_size()
-        expected = ((screen_width / scale - 578) // 2 * scale,
-                    (screen_height / scale - 527) // 2 * scale)
-        frame_left, _, frame_top, _ = desktop.frame_extents(window)
-        corner = (left - frame_left, top - frame_top)
-        check(all(abs(got - want) < 1 for got, want in zip(corner, expected)),
-              "the frame's corner is at %d,%d, not %g,%g" % (corner + expected))
-        # The window manager offers neither maximising nor resizing, but minimising.
-        actions = desktop.allowed_actions(window)
-        check("_NET_WM_ACTION_MINIMIZE" in actions, "cannot minimise: " + actions)
-        for refused in ("_NET_WM_ACTION_MAXIMIZE", "_NET_WM_ACTION_RESIZE"):
-            check(refused not in actions, "the window manager allows " + refused)
-        menu_bar = height - round(BOARD_HEIGHT * scale)
-        check(10 * scale <= menu_bar <= 80 * scale,
-              "client height %d leaves %d for the menu bar" % (height, menu_bar))
-        board = BoardReader(pictures_dir, work_dir, left, top + menu_bar, scale)
+        program, window, left, top, menu_bar, board = launch(desktop, executable, pictures_dir,
+                                                             work_dir, scale)
 
         # Before the first game the board is a plain grey field under the menu bar.
         def grey_board():
@@ -584,6 +723,183 @@ def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
         processes.end_all()
 
 
+def arrows_towards(cursor, target):
+    """The arrow that moves the cursor one step nearer the target, rows first."""
+    row, column = divmod(cursor - 1, BOARD_SIDE)
+    target_row, target_column = divmod(target - 1, BOARD_SIDE)
+    if row != target_row:
+        return ("Up", cursor - BOARD_SIDE) if row > target_row else ("Down", cursor + BOARD_SIDE)
+    return ("Left", cursor - 1) if column > target_column else ("Right", cursor + 1)
+
+
+def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
+    """A whole game with real keys alone, from Alt+F, S to the end box and the program's end,
+    with the screen read after every key; a mouse press in the middle hides the cursor, and
+    Esc on the menu bar returns to the board instead of closing the window."""
+    processes = Processes()
+    desktop = Desktop(processes, work_dir)
+    try:
+        desktop.use_display(scale)
+        program, window, _, _, _, board = launch(desktop, executable, pictures_dir, work_dir,
+                                                 scale)
+        wait_for("the grey board", lambda: board.board_is_grey(desktop.screenshot()))
+        wait_for("the window to have the keyboard", lambda: desktop.active_window() == window)
+
+        def board_with_cursor(cursor, what, expect):
+            """Waits until the board reads whole, with the cursor on `cursor` (None: hidden)
+            and its cells as `expect` wants them; returns what it shows."""
+            problems = []
+
+            def ready():
+                shown, problem = board.read_with_cursor(desktop.screenshot(), cursor)
+                problems.append(problem or "the cells are not as expected")
+                return shown if problem is None and expect(shown) else None
+
+            try:
+                return wait_for(what, ready, timeout=30)
+            except Failure:
+                raise Failure("%s: %s" % (what, problems[-1]))
+
+        # Before the first game there is no cursor: the board's keys change nothing.
+        desktop.type("Left", "Return", "space")
+        time.sleep(0.5)
+        check(board.board_is_grey(desktop.screenshot()), "a key changed the board before a game")
+
+        # Alt+F, then S and at once an arrow: the board has the keyboard as soon as the menu
+        # has closed, and the first arrow only shows the cursor where a game starts it.
+        desktop.type("alt+f")
+        wait_for("the game menu to open", lambda: board.pixel(
+            desktop.screenshot(), board.device(10), board.device(10)) != GREY)
+        desktop.type("s", "Left")
+        cursor = 61
+        shown = board_with_cursor(cursor, "a new game with the cursor shown on cell 61",
+                                  lambda now: describe(now)["cat"] == [61] and
+                                  len(describe(now)["cross"]) == 9)
+        print("keyboard: a new game by Alt+F, S; the cursor shown on cell %d" % cursor)
+        keys = 0
+
+        def move_to(target):
+            nonlocal cursor, shown, keys
+            while cursor != target:
+                key, cursor = arrows_towards(cursor, target)
+                desktop.type(key)
+                keys += 1
+                before = shown
+                shown = board_with_cursor(cursor, "the cursor to move %s to cell %d" % (
+                    key, cursor), lambda now: now == before)
+
+        def menu_open():
+            # The menu drops over the board's top-left cells.
+            return board.read_with_cursor(desktop.screenshot(), cursor)[1] is not None
+
+        def leave_menu_bar(how, opening):
+            """Gives the menu bar the keyboard, then Esc: the window must stay, and the next
+            arrow must move the cursor on the board."""
+            nonlocal cursor, shown
+            opening()
+            desktop.type("Escape")
+            time.sleep(1.0)
+            check(program.poll() is None, "Esc on the menu bar after %s closed the program" % how)
+            key, cursor = arrows_towards(cursor, cursor + 1 if cursor % BOARD_SIDE else
+                                         cursor - 1)
+            desktop.type(key)
+            before = shown
+            shown = board_with_cursor(cursor, "an arrow after leaving the menu bar (%s)" % how,
+                                      lambda now: now == before)
+            print("keyboard: Esc on the menu bar after %s gave the keys back to the board" % how)
+
+        def close_game_menu():
+            desktop.type("alt+f")
+            wait_for("the game menu to open", menu_open)
+            desktop.type("Escape")
+            before = shown
+            board_with_cursor(cursor, "the game menu to close", lambda now: now == before)
+
+        activations = ("Return", "space", "KP_Enter")
+        for turn in range(1, 30):
+            cat = describe(shown)["cat"][0]
+            cat_x, cat_y = cell_centre(cat)
+            target = max((cell for cell, image in shown.items() if image == "empty"),
+                         key=lambda cell: (cell_centre(cell)[0] - cat_x) ** 2 +
+                         (cell_centre(cell)[1] - cat_y) ** 2)
+            move_to(target)
+            desktop.type(activations[turn % len(activations)])
+            keys += 1
+
+            def turn_done():
+                if desktop.windows_named("^%s$" % GAME_OVER_CAPTION):
+                    return "over"
+                now, problem = board.read_with_cursor(desktop.screenshot(), cursor)
+                names = describe(now)
+                if (problem is None and now[target] == "fence" and len(names["cat"]) == 1 and
+                        names["cat"] != [cat]):
+                    return now
+                return None
+
+            outcome = wait_for("turn %d to finish" % turn, turn_done)
+            if outcome == "over":
+                print("keyboard: the game is over after %d turns and %d keys" % (turn, keys))
+                break
+            shown = outcome
+            print("keyboard: turn %d walled cell %d by %s, the cat went to %d" % (
+                turn, target, activations[turn % len(activations)],
+                describe(shown)["cat"][0]))
+            if turn == 1:
+                desktop.save_png(os.path.join(work_dir, "keyboard-cursor.png"), window)
+                # A press on the board hides the cursor, and plays as it always has; the next
+                # arrow shows the cursor again on the cell it kept.
+                cat = describe(shown)["cat"][0]
+                pressed = next(cell for cell, image in shown.items()
+                               if image == "empty" and is_rim(cell) and cell != cursor and
+                               abs(cell - cat) > 2 * BOARD_SIDE)
+                x, y = board.cell_origin(pressed)
+                desktop.click(board.left + x + board.size // 2, board.top + y + board.size // 2)
+                shown = board_with_cursor(None, "a press to hide the cursor",
+                                          lambda now, cat=cat: now[pressed] == "fence" and
+                                          describe(now)["cat"] != [cat])
+                desktop.type("Up" if cursor > BOARD_SIDE else "Down")
+                before = shown
+                shown = board_with_cursor(cursor, "an arrow to show the cursor again",
+                                          lambda now: now == before)
+                print("keyboard: a press on cell %d hid the cursor, an arrow showed it on %d" % (
+                    pressed, cursor))
+            if turn == 2:
+                leave_menu_bar("Esc closed the game menu", close_game_menu)
+                leave_menu_bar("a lone Alt", lambda: desktop.type("alt"))
+        else:
+            raise Failure("no game-over box after 29 turns")
+
+        # The box has the keyboard: Enter closes it, and the window keeps the game.
+        box = desktop.windows_named("^%s$" % GAME_OVER_CAPTION)[0]
+        wait_for("the box to have the keyboard", lambda: desktop.active_window() == box)
+        desktop.type("Return")
+        wait_for("the box to close", lambda: not desktop.windows_named("^%s$" % GAME_OVER_CAPTION))
+        check(program.poll() is None, "closing the box by keyboard ended the program")
+        after = board_with_cursor(cursor, "the board after the box, with the cursor still shown",
+                                  lambda now: True)
+
+        # After the game the cursor still moves, but Enter walls nothing.
+        spare = next(cell for cell, image in after.items() if image == "empty")
+        shown = after
+        move_to(spare)
+        desktop.type("Return")
+        time.sleep(1.0)
+        final, problem = board.read_with_cursor(desktop.screenshot(), cursor)
+        check(problem is None and final == shown and
+              not desktop.windows_named("^%s$" % GAME_OVER_CAPTION),
+              "Enter after the game changed the board: %s" % problem)
+
+        desktop.type("Escape")
+        try:
+            code = program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("Esc from the board did not end the program")
+        check(code == 0, "the program exited with %d" % code)
+        print("keyboard: passed")
+    finally:
+        processes.end_all()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("executable")
@@ -592,20 +908,30 @@ def main():
                         help="the screen's scale, QT_SCALE_FACTOR")
     parser.add_argument("--screenshot", help="where to copy the mid-game screenshot")
     parser.add_argument("--keep", help="a folder to keep the screenshots and the log in")
+    parser.add_argument("--games", nargs="+", choices=("mouse", "keyboard"), default=["mouse"],
+                        help="the games to play, one after the other on the same display")
     arguments = parser.parse_args()
 
     def out_of_time(signum, frame):
-        raise Failure("the whole run took longer than %d s" % WHOLE_RUN_SECONDS)
+        raise Failure("the whole run took longer than %d s" % (
+            WHOLE_RUN_SECONDS * len(arguments.games)))
 
     signal.signal(signal.SIGALRM, out_of_time)
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit("terminated"))
-    signal.alarm(WHOLE_RUN_SECONDS)
+    signal.alarm(WHOLE_RUN_SECONDS * len(arguments.games))
 
     work_dir = arguments.keep or tempfile.mkdtemp(prefix="morlune-e2e-")
     os.makedirs(work_dir, exist_ok=True)
     try:
-        play(os.path.abspath(arguments.executable), arguments.pictures_dir, work_dir,
-             arguments.screenshot, arguments.scale)
+        for game in arguments.games:
+            if game == "mouse":
+                play(os.path.abspath(arguments.executable), arguments.pictures_dir, work_dir,
+                     arguments.screenshot, arguments.scale)
+            else:
+                keyboard_dir = os.path.join(work_dir, "keyboard")
+                os.makedirs(keyboard_dir, exist_ok=True)
+                play_by_keyboard(os.path.abspath(arguments.executable), arguments.pictures_dir,
+                                 keyboard_dir, arguments.scale)
     except Failure as failure:
         print("FAILED: %s (screenshots in %s)" % (failure, work_dir), file=sys.stderr)
         return 1
