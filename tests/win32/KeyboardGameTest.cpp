@@ -149,7 +149,7 @@ BOOL CALLBACK FindBox(HWND window, LPARAM context) {
   GetWindowThreadProcessId(window, &owner);
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
-  if (owner == processId && std::wstring(className) == L"#32770" && IsWindowVisible(window)) {
+  if (owner == processId && std::wstring(className) == L"#32770") {
     box = window;
     return FALSE;
   }
@@ -294,16 +294,14 @@ class KeyboardGameTest : public ::testing::Test {
     }
   }
 
-  // The end box, if the program shows one within the time.
-  HWND WaitForBox(DWORD milliseconds) const {
+  // The end box, if there is one. The program's window shows a fence only once its thread
+  // takes messages again: after the turn, or in the box's own loop, the box then made already
+  // though perhaps not yet shown. So once the fence is on the screen, a box is there or none
+  // comes.
+  HWND FindEndBox() const {
     std::pair<DWORD, HWND> found{program_->ProcessId(), nullptr};
-    const ULONGLONG deadline = GetTickCount64() + milliseconds;
-    do {
-      EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&found));
-      if (found.second != nullptr) return found.second;
-      Sleep(20);
-    } while (GetTickCount64() < deadline);
-    return nullptr;
+    EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&found));
+    return found.second;
   }
 
   // A left click of the real mouse on a cell's centre.
@@ -382,7 +380,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
     fences_.insert(target);
     // The end box may cover the board on the screen: it is read whole only without one.
     ASSERT_TRUE(CellShows(target, FenceImage)) << "after walling " << target;
-    box = WaitForBox(400);
+    box = FindEndBox();
     if (box == nullptr) {
       ASSERT_TRUE(ScreenShowsTheGame()) << "after walling " << target;
       EXPECT_NE(Cat(), catBefore) << "the cat did not step";
@@ -397,7 +395,11 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   GetWindowTextW(box, caption, 32);
   EXPECT_EQ(std::wstring(caption), L"游戏结束");
 
-  // Enter closes the box; the window has the keyboard back and still shows the ring.
+  // Enter closes the box once it has the keyboard; then the window has it back and still
+  // shows the ring.
+  for (int attempt = 0; attempt < 100 && GetForegroundWindow() != box; ++attempt)
+    Sleep(50);
+  ASSERT_EQ(GetForegroundWindow(), box) << "the box did not take the keyboard";
   Keys("Return");
   for (int attempt = 0; attempt < 100 && IsWindow(box); ++attempt)
     Sleep(50);
