@@ -7,9 +7,18 @@ file(MAKE_DIRECTORY ${SITE_DIR})
 
 # The page carries its style sheet and both scripts inside it, so that nothing but the
 # program's wasm stands between the page and its first frame. The page in the source tree
-# links them as files; here each link is replaced by the file's text.
+# links them as files; here each link is replaced by the file's text. The comments of our own
+# style sheet and script are for their readers in the source tree, and are left out: whole
+# /* */ comments in the style sheet, and lines that are nothing but a // comment in the script
+# (none of its strings spans lines, so no such line is inside one).
 function(morlune_inline html_var link text_file opening closing)
   file(READ ${text_file} text)
+  if(ARGN STREQUAL "css")
+    string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" text "${text}")
+  elseif(ARGN STREQUAL "js")
+    string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
+    string(SUBSTRING "${text}" 1 -1 text)
+  endif()
   string(FIND "${text}" "</" markup)
   string(FIND "${${html_var}}" "${link}" at)
   if(at EQUAL -1)
@@ -24,11 +33,11 @@ endfunction()
 
 file(READ ${PAGE_DIR}/index.html page)
 morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" ${PAGE_DIR}/morlune.css
-               "<style>" "</style>")
+               "<style>" "</style>" css)
 morlune_inline(page "<script src=\"morlune-core.js\"></script>" ${CORE_JS}
                "<script>" "</script>")
 morlune_inline(page "<script src=\"morlune.js\"></script>" ${PAGE_DIR}/morlune.js
-               "<script>" "</script>")
+               "<script>" "</script>" js)
 file(WRITE ${SITE_DIR}/index.html "${page}")
 file(COPY ${PAGE_DIR}/manifest.webmanifest DESTINATION ${SITE_DIR})
 string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
