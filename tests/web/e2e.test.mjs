@@ -112,17 +112,40 @@ function ExpectedBoard(game, pictures = Pictures, size = 40) {
 
 // ---- Reading the page
 
+// The pixels that `pixelsInPage` returns in the page (numbers of 32 bits), handed over as
+// base64 text: an array of a million numbers takes seconds to come out of the page as it is.
+async function PagePixels(page, pixelsInPage) {
+  const text = await page.evaluate(`(() => {
+    const pixels = Int32Array.from((${pixelsInPage})());
+    const bytes = new Uint8Array(pixels.buffer);
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  })()`);
+  const bytes = Uint8Array.from(Buffer.from(text, 'base64'));
+  return Array.from(new Int32Array(bytes.buffer));
+}
+
 async function GameOf(page) {
-  return page.evaluate(() => {
+  const game = await page.evaluate(() => {
     const m = window.morlune;
     const codes = [0];
     for (let cell = 1; cell <= 121; ++cell) codes.push(m.cellCode(cell));
-    return { state: m.state(), cat: m.catCell(), codes, surface: m.surface().map((p) => p & 0xFFFFFF) };
+    return { state: m.state(), cat: m.catCell(), codes };
   });
+  game.surface = await PagePixels(page, () => window.morlune.surface().map((p) => p & 0xFFFFFF));
+  return game;
+}
+
+// The board as the program shows it, at the display's resolution.
+async function ShownPixels(page) {
+  return PagePixels(page, () => window.morlune.shown().pixels.map((p) => p & 0xFFFFFF));
 }
 
 async function CanvasPixels(page) {
-  return page.evaluate(() => {
+  return PagePixels(page, () => {
     const board = document.getElementById('board');
     const data = board.getContext('2d').getImageData(0, 0, board.width, board.height).data;
     const pixels = [];
@@ -277,6 +300,119 @@ function GreedyMove(game) {
     }
   }
   return best.cell;
+}
+
+// ---- The keyboard cursor: a ring around a cell, over the board and never in it
+
+// The ring's edges, as distances from the cell's centre in board pixels: a dark band next to
+// the disc, then a light one towards the grey.
+const RingInner = 20.5;
+const RingBand = 22.5;
+const RingOuter = 24;
+const RingDark = 0x000000;
+const RingLight = 0xFFD200;
+
+// How each arrow moves the cursor: a row up or down in the same column, or a column along its row.
+const ArrowSteps = { ArrowUp: -Side, ArrowDown: Side, ArrowLeft: -1, ArrowRight: 1 };
+
+// The arrows that take the cursor from one cell to another: rows first, then columns.
+function ArrowsBetween(from, to) {
+  const rows = RowOf(to) - RowOf(from);
+  const columns = ColumnOf(to) - ColumnOf(from);
+  return [...Array(Math.abs(rows)).fill(rows < 0 ? 'ArrowUp' : 'ArrowDown'),
+          ...Array(Math.abs(columns)).fill(columns < 0 ? 'ArrowLeft' : 'ArrowRight')];
+}
+
+async function CursorOf(page) {
+  return page.evaluate(() => window.morlune.cursor());
+}
+
+const BoardHasFocus = (page) => page.evaluate(
+  () => document.activeElement === document.getElementById('board'));
+
+// A key, handled to its end or stopped in a message box.
+async function PressKey(page, key) {
+  await page.keyboard.press(key);
+  await Settle(page);
+}
+
+// The nearest and farthest distances from (cx, cy) of any point of the device pixel (x, y),
+// `scale` device pixels to the board pixel.
+function PixelDistances(x, y, cx, cy, scale) {
+  const span = (from, centre) => {
+    const low = from / scale - centre;
+    const high = (from + 1) / scale - centre;
+    return [low > 0 ? low : high < 0 ? -high : 0, Math.max(Math.abs(low), Math.abs(high))];
+  };
+  const [nearX, farX] = span(x, cx);
+  const [nearY, farY] = span(y, cy);
+  return [Math.hypot(nearX, nearY), Math.hypot(farX, farY)];
+}
+
+// `pixels` (the canvas or a screenshot) show `board` (the board as the program shows it,
+// `scale` device pixels to the board pixel, `rows` rows of it compared) with the ring around
+// `cell` over it: every pixel wholly inside the ring or wholly beyond it is the board's own,
+// every pixel wholly within one of its bands, all round, is that band's colour, and so is the
+// pixel at the middle of each band on each side of the cell that is on the board.
+function AssertRingShown(pixels, board, cell, scale, what, rows = BoardHeight * scale) {
+  const width = BoardWidth * scale;
+  assert.equal(pixels.length, board.length, `${what}: pixel count`);
+  const { x: cx, y: cy } = Centre(cell);
+  const bands = [{ name: 'dark', from: RingInner, to: RingBand, colour: RingDark },
+                 { name: 'light', from: RingBand, to: RingOuter, colour: RingLight }];
+  let differing = 0;
+  let first = null;
+  let darkPixels = 0;
+  for (let y = 0; y < rows; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const i = y * width + x;
+      const [near, far] = PixelDistances(x, y, cx, cy, scale);
+      let expected = board[i];
+      if (far > RingInner && near < RingOuter) {
+        const band = bands.find((b) => near >= b.from && far <= b.to);
+        if (!band) continue;  // across an edge of a band: a blend
+        if (band.colour === RingDark) ++darkPixels;
+        expected = band.colour;
+      }
+      if (pixels[i] === expected) continue;
+      if (!first) first = { x, y, actual: pixels[i], expected };
+      ++differing;
+    }
+  }
+  if (first) {
+    assert.fail(`${what}: ${differing} pixels around the ring of cell ${cell} are wrong, the ` +
+                `first at device pixel (${first.x}, ${first.y}): ${Hex(first.actual)} instead ` +
+                `of ${Hex(first.expected)}`);
+  }
+  // Even cut by the board's edges, the dark band is there for most of its round.
+  const darkArea = Math.PI * (RingBand ** 2 - RingInner ** 2) * scale * scale;
+  assert.ok(darkPixels > darkArea / 4, `${what}: only ${darkPixels} pixels wholly in the ring's ` +
+            `dark band around cell ${cell}`);
+  // The light band is narrower than a pixel's diagonal at 100%: its middle on each side.
+  let sides = 0;
+  for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+    const inside = bands.map(({ name, from, to, colour }) => {
+      const x = Math.floor((cx + dx * (from + to) / 2) * scale);
+      const y = Math.floor((cy + dy * (from + to) / 2) * scale);
+      if (x < 0 || x >= width || y < 0 || y >= rows) return false;
+      assert.equal(Hex(pixels[y * width + x]), Hex(colour),
+                   `${what}: the ring's ${name} band around cell ${cell} at device pixel (${x}, ${y})`);
+      return true;
+    });
+    if (inside.every(Boolean)) ++sides;
+  }
+  assert.ok(sides >= 2, `${what}: the ring around cell ${cell} is on the board on ${sides} sides`);
+}
+
+// The game as the surface shows it, the cursor shown on `cell`, and the canvas and the screen
+// showing the surface with the ring over it.
+async function AssertCursorShown(page, cell) {
+  const game = await GameOf(page);
+  AssertSamePixels(game.surface, ExpectedBoard(game), 'surface against the game');
+  assert.deepEqual(await CursorOf(page), { exists: true, shown: true, cell }, 'the cursor');
+  AssertRingShown(await CanvasPixels(page), game.surface, cell, 1, 'canvas');
+  AssertRingShown(await ScreenPixels(page), game.surface, cell, 1, 'screen');
+  return game;
 }
 
 // ---- The tests
@@ -562,6 +698,158 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     AssertSameGame(await GameOf(page), before, 'Esc with no box open');
     assert.equal(page.isClosed(), false);
+    await ClosePage(page);
+  });
+
+  test('plays a whole game from Alt+F, S to the closed end box with the keyboard alone', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await page.keyboard.press('Alt+f');
+    await page.keyboard.press('s');
+    await Settle(page);
+    assert.equal(await BoardHasFocus(page), true, 'the board has the keyboard after Alt+F, S');
+    let game = await AssertBoardShown(page);
+    assert.equal(game.state, Playing);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: CatStart });
+
+    // The first arrow only shows the cursor where it is.
+    await PressKey(page, 'ArrowDown');
+    AssertSameGame(await AssertCursorShown(page, CatStart), game, 'the first arrow');
+
+    // The greedy player's moves, the cursor walked to each cell and Enter or Space in turn
+    // walling it, until a box ends the game.
+    let cell = CatStart;
+    let turns = 0;
+    for (;;) {
+      const target = GreedyMove(game);
+      for (const key of ArrowsBetween(cell, target)) {
+        await PressKey(page, key);
+        cell += ArrowSteps[key];
+        AssertSameGame(await AssertCursorShown(page, cell), game, `${key} to cell ${cell}`);
+      }
+      const activate = turns % 2 === 0 ? 'Enter' : 'Space';
+      await PressKey(page, activate);
+      ++turns;
+      if ((await InfoBox(page)).open) break;
+      const now = await AssertCursorShown(page, cell);
+      assert.equal(now.codes[target], PlayerWall, `${activate} walls cell ${target}`);
+      assert.equal(now.state, Playing);
+      assert.ok(Neighbours(game.cat).includes(now.cat), 'the cat steps to a neighbour');
+      game = now;
+      assert.ok(turns < 100, 'the game ends');
+    }
+
+    // The key that ended the game opened the box and did not close it too.
+    const over = await GameOf(page);
+    assert.equal(over.state, Over);
+    assert.equal(over.codes[cell], PlayerWall, 'the last key walled its cell');
+    assert.equal(over.codes.filter((c) => c === PlayerWall).length, turns);
+    const text = IsRim(over.cat) ? '猫逃跑了！' : `猫被围住了！一共用了${turns}步。`;
+    assert.deepEqual(await InfoBox(page), { open: true, modal: true, caption: '游戏结束', text,
+                                            buttons: ['确定'], icon: true });
+    AssertRingShown(await CanvasPixels(page), over.surface, cell, 1, 'canvas under the box');
+
+    // Enter closes the box, and the keyboard is back on the board with the cursor shown.
+    await PressKey(page, 'Enter');
+    assert.equal((await InfoBox(page)).open, false);
+    assert.equal(await BoardHasFocus(page), true, 'the board has the keyboard after the box');
+    AssertSameGame(await AssertCursorShown(page, cell), over, 'closing the box');
+
+    // After the game the cursor still moves, but Enter and Space change nothing.
+    const [open] = OpenCells(over).sort((a, b) =>
+      ArrowsBetween(cell, a).length - ArrowsBetween(cell, b).length);
+    for (const key of ArrowsBetween(cell, open)) {
+      await PressKey(page, key);
+      cell += ArrowSteps[key];
+      await AssertCursorShown(page, cell);
+    }
+    assert.equal(cell, open);
+    for (const key of ['Enter', 'Space']) {
+      await PressKey(page, key);
+      assert.equal((await InfoBox(page)).open, false);
+      AssertSameGame(await AssertCursorShown(page, open), over, `${key} after the game`);
+    }
+    await ClosePage(page);
+  });
+
+  test('takes the keyboard when tabbed to, started or clicked; a press hides the cursor', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    // The board and a margin around it, where a focus ring would show.
+    const box = await page.locator('#board').boundingBox();
+    const around = { x: box.x - 6, y: box.y - 6, width: box.width + 12, height: box.height + 12 };
+    const unfocused = DecodePng(await page.screenshot({ clip: around }));
+
+    // Tab passes the two menu titles, then reaches the board, which shows nothing for it.
+    for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+    assert.equal(await BoardHasFocus(page), true, 'the third Tab reaches the board');
+    assert.equal(await page.evaluate(() => document.getElementById('board')
+      .matches(':focus-visible')), true, 'the browser would draw its focus ring here');
+    assert.deepEqual(DecodePng(await page.screenshot({ clip: around })).pixels,
+                     unfocused.pixels, 'taking the focus changes nothing on the screen');
+
+    // Before the first game there is no cursor, and the board's keys do nothing.
+    const idle = await GameOf(page);
+    for (const key of ['ArrowRight', 'ArrowDown', 'Enter', 'Space']) {
+      await PressKey(page, key);
+      assert.deepEqual(await CursorOf(page), { exists: false, shown: false, cell: CatStart }, key);
+      AssertSameGame(await AssertBoardShown(page), idle, `${key} before a game`);
+    }
+
+    // A game started from the menu by mouse leaves the keyboard on the board too, the cursor
+    // hidden on the centre cell; there Enter only shows it.
+    await StartGameByMouse(page);
+    assert.equal(await BoardHasFocus(page), true, 'the board has the keyboard after the menu');
+    const game = await AssertBoardShown(page);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: CatStart });
+    await PressKey(page, 'Enter');
+    AssertSameGame(await AssertCursorShown(page, CatStart), game, 'Enter on a hidden cursor');
+
+    // To the top-left corner, where the ring is cut by the board's edges, and one more key
+    // each way there, which does nothing.
+    let cell = CatStart;
+    for (const key of [...ArrowsBetween(CatStart, 1), 'ArrowUp', 'ArrowLeft']) {
+      await PressKey(page, key);
+      if (key === 'ArrowUp' ? RowOf(cell) > 0 : ColumnOf(cell) > 0) cell += ArrowSteps[key];
+      AssertSameGame(await AssertCursorShown(page, cell), game, `${key} to cell ${cell}`);
+    }
+    assert.equal(cell, 1);
+
+    // A press on the board hides the cursor, even one the game refuses; the cursor keeps its
+    // cell, and the next arrow shows it there.
+    await ClickBoard(page, 10, 60);  // the margin of an odd row
+    await Settle(page);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: 1 });
+    AssertSameGame(await AssertBoardShown(page), game, 'a refused press');
+    await PressKey(page, 'ArrowRight');
+    AssertSameGame(await AssertCursorShown(page, 1), game, 'an arrow after a press');
+
+    // A press the game takes hides it too, and is the game's turn as ever.
+    const [far] = FarOpenCells(game);
+    await ClickBoard(page, Centre(far).x, Centre(far).y);
+    await Settle(page);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: 1 });
+    assert.equal((await AssertBoardShown(page)).codes[far], PlayerWall);
+
+    // A new game puts it back on the centre cell, hidden.
+    await PressKey(page, 'ArrowDown');
+    await AssertCursorShown(page, 1);
+    await page.keyboard.press('Alt+f');
+    await page.keyboard.press('s');
+    await Settle(page);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: CatStart });
+    assert.equal(await BoardHasFocus(page), true);
+    await AssertBoardShown(page);
+
+    // A click on the board gives it the keyboard; its keys do not scroll a page too tall
+    // for the window.
+    await page.locator('#game-menu-title').focus();
+    await page.setViewportSize({ width: 800, height: 300 });
+    await ClickBoard(page, 10, 60);
+    await Settle(page);
+    assert.equal(await BoardHasFocus(page), true, 'a click gives the board the keyboard');
+    const scrolled = await page.evaluate(() => window.scrollY);
+    for (const key of ['Space', 'ArrowDown', 'ArrowDown', 'ArrowUp']) await PressKey(page, key);
+    assert.equal(await page.evaluate(() => window.scrollY), scrolled, 'the keys scrolled the page');
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: true, cell: CatStart + Side });
     await ClosePage(page);
   });
 
@@ -858,9 +1146,10 @@ describe('scaled displays', () => {
         AssertSamePixels(game.surface, ExpectedBoard(game), 'surface against the game');
 
         const shown = await page.evaluate(() => {
-          const { width: w, height: h, pixels } = window.morlune.shown();
-          return { width: w, height: h, pixels: pixels.map((p) => p & 0xFFFFFF) };
+          const { width: w, height: h } = window.morlune.shown();
+          return { width: w, height: h };
         });
+        shown.pixels = await ShownPixels(page);
         assert.deepEqual([shown.width, shown.height], [width, height]);
         AssertSamePixels(shown.pixels, ExpectedBoard(game, ScaledPictures[size], size),
                          'shown board against the game drawn from the larger pictures');
@@ -897,6 +1186,50 @@ describe('scaled displays', () => {
             assert.ok(mixed, `cell ${cell} is drawn as enlarged board pixels`);
           }
         }
+        await ClosePage(page);
+      } finally {
+        await browser.close();
+      }
+    });
+
+    test(`at ${scale * 100}% the cursor's ring is painted over the board at the display's resolution`, async () => {
+      const browser = await LaunchBrowser({ deviceScaleFactor: scale });
+      try {
+        const page = await OpenPage(browser.context, site.url);
+        await page.keyboard.press('Alt+f');
+        await page.keyboard.press('s');
+        await Settle(page);
+        const box = await page.locator('#board').boundingBox();
+        // At 150% the screenshot's last row may take in the page below (see above).
+        const rows = Number.isInteger(box.y * scale) ? height : height - 1;
+        const AssertRingAt = async (cell, what) => {
+          const game = await GameOf(page);
+          const shown = await ShownPixels(page);
+          AssertSamePixels(shown, ExpectedBoard(game, ScaledPictures[size], size),
+                           `${what}: shown board against the game`);
+          AssertRingShown(await CanvasPixels(page), shown, cell, scale, `${what}: canvas`);
+          const shot = DecodePng(await page.screenshot({ clip: box }));
+          AssertRingShown(shot.pixels, shown, cell, scale, `${what}: screen`, rows);
+          return game;
+        };
+
+        await PressKey(page, 'ArrowUp');
+        const game = await AssertRingAt(CatStart, 'shown');
+        const [far] = FarOpenCells(game);
+        let cell = CatStart;
+        for (const key of ArrowsBetween(CatStart, far)) {
+          await PressKey(page, key);
+          cell += ArrowSteps[key];
+        }
+        await AssertRingAt(far, 'moved');
+        // The fence is drawn anew under the ring, and the ring put back over it.
+        await PressKey(page, 'Enter');
+        assert.equal((await AssertRingAt(far, 'walled')).codes[far], PlayerWall);
+
+        // A press hides it: the canvas is the shown board again.
+        await ClickBoard(page, 10, 60);
+        await Settle(page);
+        AssertSamePixels(await CanvasPixels(page), await ShownPixels(page), 'canvas after a press');
         await ClosePage(page);
       } finally {
         await browser.close();
@@ -951,7 +1284,7 @@ describe('scaled displays', () => {
     });
   }
 
-  test('at 125% the canvas is 680 by 550, drawn from the larger pictures scaled down', async () => {
+  test('at 125% the canvas is 680 by 550, drawn from the larger pictures scaled down, the ring too', async () => {
     const browser = await LaunchBrowser({ deviceScaleFactor: 1.25 });
     try {
       const page = await OpenPage(browser.context, site.url);
@@ -968,6 +1301,20 @@ describe('scaled displays', () => {
       const { x, y } = Centre(CatStart);
       assert.notEqual(canvas[Math.floor(y * 1.25) * 680 + Math.floor(x * 1.25)], -1);
       assert.equal(canvas.filter((p) => p === -1).length, 0, 'transparent pixels on the canvas');
+
+      // The ring scaled down with the board: its bands' middles, below and right of the cat,
+      // are near their colours.
+      await PressKey(page, 'ArrowRight');
+      const ringed = await CanvasPixels(page);
+      const at = (dx, dy) => ringed[Math.floor((y + dy) * 1.25) * 680 + Math.floor((x + dx) * 1.25)];
+      const channels = (p) => [p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF];
+      for (const [dx, dy] of [[21.5, 0], [0, 21.5]]) {
+        assert.ok(channels(at(dx, dy)).every((c) => c < 64), `dark band: ${Hex(at(dx, dy))}`);
+      }
+      for (const [dx, dy] of [[23.25, 0], [0, 23.25]]) {
+        const [r, g, b] = channels(at(dx, dy));
+        assert.ok(r > 192 && g > 150 && b < 96, `light band: ${Hex(at(dx, dy))}`);
+      }
       await ClosePage(page);
     } finally {
       await browser.close();

@@ -1,5 +1,7 @@
 #include "WebBoardView.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,22 @@
 #include "PageCalls.h"
 
 namespace morlune {
+
+namespace {
+
+// The pixels two rectangles share; no width or no height when they do not meet.
+PixelRect Meet(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x);
+  const int top = std::max(a.y, b.y);
+  return {left, top, std::min(a.x + a.width, b.x + b.width) - left,
+          std::min(a.y + a.height, b.y + b.height) - top};
+}
+
+bool IsEmpty(const PixelRect& rect) {
+  return rect.width <= 0 || rect.height <= 0;
+}
+
+}  // namespace
 
 WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets)
     : SurfaceView(std::move(pictures), std::move(scaledSets)) {}
@@ -33,8 +51,31 @@ void WebBoardView::Present(const PixelRect& rect) {
   const PixelRect device = ToDeviceRect(rect, shown.pictureSize);
   rgba_.resize(static_cast<std::size_t>(device.width) * device.height * RgbaBytesPerPixel);
   CopyRectAsRgba(shown, device, rgba_.data());
+  PutCursorOver(shown, device);
   morlune_page_present(rgba_.data(), device.x, device.y, device.width, device.height, shown.width,
                        shown.height);
+}
+
+// The ring is never in the shown board, so whatever is presented where it lies, a cell drawn
+// anew or the ring's own area as it moves, has it painted over again.
+void WebBoardView::PutCursorOver(const ShownBoard& shown, const PixelRect& device) {
+  const CellIndex cell = CursorCell();
+  if (cell == NoCell) return;
+  // Most draws lie elsewhere; only those that meet the ring pay for painting it.
+  if (IsEmpty(Meet(device, ToDeviceRect(CursorArea(cell), shown.pictureSize)))) return;
+  const ShownPatch patch = CursorPatch();
+  const PixelRect& where = patch.where;
+  const PixelRect meet = Meet(device, where);
+  if (IsEmpty(meet)) return;
+  const ShownBoard ring{patch.pixels.data(), where.width, where.height,
+                        where.width * static_cast<int>(sizeof(SurfacePixel)), shown.pictureSize};
+  for (int y = meet.y; y < meet.y + meet.height; ++y) {
+    const std::size_t at =
+        (static_cast<std::size_t>(y - device.y) * static_cast<std::size_t>(device.width) +
+         static_cast<std::size_t>(meet.x - device.x)) *
+        RgbaBytesPerPixel;
+    CopyRectAsRgba(ring, {meet.x - where.x, y - where.y, meet.width, 1}, rgba_.data() + at);
+  }
 }
 
 }  // namespace morlune

@@ -1,5 +1,6 @@
 // The board view of the browser page: the shared surface, presented on the page's canvas a
-// rectangle at a time, and the game's messages shown in the page's modal dialog.
+// rectangle at a time with the keyboard cursor's ring over it, and the game's messages shown in
+// the page's modal dialog.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,8 @@ class WebBoardView final : public SurfaceView {
 
  private:
   void Present(const PixelRect& rect);
+  // Puts the ring's pixels over the part of `device`, held in rgba_, that it meets.
+  void PutCursorOver(const ShownBoard& shown, const PixelRect& device);
 
   std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page, grown as needed
 };

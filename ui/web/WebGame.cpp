@@ -1,6 +1,6 @@
 // The program behind the page. The page's script calls these functions: it hands over the
-// decoded pictures, opens the board, and forwards menu commands and board presses. The
-// controller lives as long as the page.
+// decoded pictures, opens the board, and forwards menu commands, board presses and board keys.
+// The controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -13,7 +13,9 @@
 #include "PageCalls.h"
 #include "RgbaPixels.h"
 #include "WebBoardView.h"
+#include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoardInput.h"
 #include "morlune/BoardSurface.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
@@ -36,6 +38,9 @@ morlune::CellPictureSet pictures;
 std::vector<morlune::ScaledPictureSet> scaledSets;
 
 std::optional<morlune::WebBoardView> view;
+// The one way in for what the player does to the board, with the keyboard cursor; it exists
+// once the view does.
+std::optional<morlune::BoardInput> input;
 
 }  // namespace
 
@@ -95,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   if (view) return;
   view.emplace(pictures, std::move(scaledSets));
   view->SetDeviceScale(scale);
+  input.emplace(controller, *view);
   view->PresentAll();
 }
 
@@ -109,12 +115,33 @@ EMSCRIPTEN_KEEPALIVE void morlune_present_all() {
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
-  if (view) controller.StartNewGame(*view);
+  if (input) input->StartNewGame();
 }
 
 // May suspend in a message; the page waits for the promise the call returns.
 EMSCRIPTEN_KEEPALIVE void morlune_press(int x, int y) {
-  if (view) controller.HandleBoardPress(*view, x, y);
+  if (input) input->Press(x, y);
+}
+
+// `key` counts the BoardKey values in order: Left, Right, Up, Down, Activate. Activate may wall
+// a cell and end the game, so this too may suspend in a message.
+EMSCRIPTEN_KEEPALIVE void morlune_key(int key) {
+  if (!input || key < 0 || key > static_cast<int>(morlune::BoardKey::Activate)) return;
+  input->Key(static_cast<morlune::BoardKey>(key));
+}
+
+// The keyboard cursor as the page and its tests see it: whether there is one yet (not before
+// the first game), whether it is shown, and its cell, which it keeps while hidden.
+EMSCRIPTEN_KEEPALIVE int morlune_cursor_exists() {
+  return input && input->Cursor().Exists() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int morlune_cursor_shown() {
+  return input && input->Cursor().Shown() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int morlune_cursor_cell() {
+  return input ? input->Cursor().Cell() : morlune::NoCell;
 }
 
 // What the page's tests read back: the surface as the game sees it, and the game's state.

@@ -1,5 +1,6 @@
 // The page around the game: it loads the program and the pictures, presents the board, runs
-// the menus and the message boxes, and forwards presses. The game itself is in the program.
+// the menus and the message boxes, and forwards presses and the board's keys. The game itself,
+// and the keyboard cursor, are in the program.
 'use strict';
 
 (() => {
@@ -117,7 +118,8 @@
   WatchDeviceScale();
   window.addEventListener('resize', FollowDeviceScale);
 
-  // Settles when the player closes the box, with OK, Enter, Space or Esc.
+  // Settles when the player closes the box, with OK, Enter, Space or Esc. The browser then
+  // gives the focus back to where it was: a key or a press on the board leaves it there.
   function ShowInfo(text, caption) {
     CloseMenu(false);
     document.getElementById('info-caption').textContent = caption;
@@ -141,16 +143,26 @@
     }
   }
 
+  // A game started from the menu leaves the keyboard on the board.
   function StartGame() {
     return Run(() => {
       gameStarted = true;
       game._morlune_start_game();
+      board.focus({ preventScroll: true });
     });
   }
 
   function Press(x, y) {
     return Run(() => game.ccall('morlune_press', null, ['number', 'number'], [x, y],
                                 { async: true }));
+  }
+
+  // The board's keys by BoardKey's numbers: Left, Right, Up, Down, Activate. Enter or Space
+  // may wall a cell and end the game in a message, so a key is handled as a press is.
+  const BoardKeys = { ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3, Enter: 4, ' ': 4 };
+
+  function Key(key) {
+    return Run(() => game.ccall('morlune_key', null, ['number'], [key], { async: true }));
   }
 
   function ShowAbout() {
@@ -172,8 +184,10 @@
 
   // Only a plain left press counts; the second press of a double-click does not (a third
   // starts over, as on the desktop). Board pixels are CSS pixels, floored, whatever the zoom.
+  // The press is kept from the browser, focus included: the board takes the keyboard itself.
   board.addEventListener('mousedown', (event) => {
     event.preventDefault();
+    board.focus({ preventScroll: true });
     if (openMenu) {
       CloseMenu(false);
       return;
@@ -190,6 +204,20 @@
     Press(x, y);
   });
   board.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // Keys on the board, once it has the keyboard; with no other key held, so that Alt+F and the
+  // browser's own shortcuts stay theirs. The board's keys are its alone: they do not scroll.
+  board.addEventListener('keydown', (event) => {
+    if (openMenu || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
+        event.isComposing) {
+      return;
+    }
+    const key = BoardKeys[event.key];
+    if (key === undefined) return;
+    event.preventDefault();
+    Key(key);
+  });
+
   // Should the browser drop the canvas's pixels, the board puts them back.
   board.addEventListener('contextrestored', () => {
     if (game) game._morlune_present_all();
@@ -399,6 +427,9 @@
     catCell: () => game._morlune_cat_cell(),
     cellCode: (cell) => game._morlune_cell_code(cell),
     colorAt: (x, y) => game._morlune_color_at(x, y) >>> 0,
+    // The keyboard cursor: none before the first game; it keeps its cell while hidden.
+    cursor: () => ({ exists: game._morlune_cursor_exists() === 1,
+                     shown: game._morlune_cursor_shown() === 1, cell: game._morlune_cursor_cell() }),
     // The surface's pixels, 0xFFRRGGBB, row by row.
     surface: () => {
       const start = game._morlune_surface_pixels() / 4;
