@@ -1062,6 +1062,30 @@ describe('pixels', () => {
     }
   });
 
+  test('a tap gives the board the keyboard, hides the cursor and walls the disc under it', async () => {
+    const browser = await LaunchBrowser({ hasTouch: true });
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await page.tap('#game-menu-title');
+      await page.tap('[data-command="start"]');
+      await Settle(page);
+      await PressKey(page, 'ArrowUp');
+      const game = await AssertCursorShown(page, CatStart);
+      await page.locator('#game-menu-title').focus();
+
+      const [far] = FarOpenCells(game);
+      const box = await page.locator('#board').boundingBox();
+      await page.touchscreen.tap(box.x + Centre(far).x + 0.5, box.y + Centre(far).y + 0.5);
+      await Settle(page);
+      assert.equal(await BoardHasFocus(page), true, 'a tap gives the board the keyboard');
+      assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: CatStart });
+      assert.equal((await AssertBoardShown(page)).codes[far], PlayerWall);
+      await ClosePage(page);
+    } finally {
+      await browser.close();
+    }
+  });
+
   test('presses are floored from CSS pixels, also half a pixel in and in a narrow window', async () => {
     const browser = await LaunchBrowser({ deviceScaleFactor: 2 });
     try {
