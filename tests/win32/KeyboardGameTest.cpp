@@ -304,13 +304,14 @@ class KeyboardGameTest : public ::testing::Test {
     return found.second;
   }
 
-  // A left click of the real mouse on a cell's centre.
+  // A left click of the real mouse on a cell's centre. The X server takes the move and the
+  // click in order; no --sync, which waits for ever when the pointer is there already.
   void ClickCell(CellIndex cell) {
     const PixelPoint center = CenterOf(cell);
     POINT screen{center.x * static_cast<int>(dpi_) / static_cast<int>(BaseDpi),
                  center.y * static_cast<int>(dpi_) / static_cast<int>(BaseDpi)};
     ClientToScreen(canvas_, &screen);
-    ASSERT_TRUE(RunXdotool("mousemove --sync " + std::to_string(screen.x) + " " +
+    ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(screen.x) + " " +
                            std::to_string(screen.y) + " click 1"));
   }
 
