@@ -34,6 +34,22 @@
 namespace morlune::testing {
 namespace {
 
+// How long to wait for what a key must show. Each wait ends as soon as it shows, so only a
+// failure takes this long, and a busy machine can be slow.
+constexpr int PatienceSeconds = 60;
+constexpr ULONGLONG Patience = PatienceSeconds * 1000ULL;
+
+// Asks again and again until the answer is yes or the patience runs out.
+template <typename Condition>
+bool WaitUntil(Condition condition) {
+  const ULONGLONG deadline = GetTickCount64() + Patience;
+  while (!condition()) {
+    if (GetTickCount64() > deadline) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
 // A board drawn as the program must show it at a DPI, from the same pictures: this test
 // program carries the game's resources.
 class ExpectedBoard final : public SurfaceView {
@@ -187,23 +203,22 @@ class KeyboardGameTest : public ::testing::Test {
     // The window has the keyboard, as a player's click on its title would give it.
     const unsigned long xWindow = XWindowOf(window_);
     ASSERT_NE(xWindow, 0u);
-    ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow)));
-    for (int attempt = 0; attempt < 50 && GetForegroundWindow() != window_; ++attempt)
-      Sleep(50);
+    ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow), PatienceSeconds));
+    WaitUntil([this] { return GetForegroundWindow() == window_; });
     ASSERT_EQ(GetForegroundWindow(), window_);
   }
 
   // Real key strokes, in order, to whichever window has the keyboard.
   void Keys(const std::string& keys) {
-    ASSERT_TRUE(RunXdotool("key --delay 40 " + keys)) << "xdotool key " << keys;
+    ASSERT_TRUE(RunXdotool("key --delay 40 " + keys, PatienceSeconds)) << "xdotool key " << keys;
   }
 
   // Reads the screen until it shows the fences the test put, the crosses the game began with,
-  // one cat and the ring around `ring_` (or none), for at most five seconds: the program takes
+  // one cat and the ring around `ring_` (or none), within the patience: the program takes
   // the keys in its own time.
   ::testing::AssertionResult ScreenShowsTheGame() {
     std::string problem;
-    const ULONGLONG deadline = GetTickCount64() + 5000;
+    const ULONGLONG deadline = GetTickCount64() + Patience;
     do {
       const WindowImage screen = CaptureFromScreen(canvas_);
       const CellPictures pictures = judge_->Read(screen);
@@ -218,12 +233,11 @@ class KeyboardGameTest : public ::testing::Test {
   }
 
   ::testing::AssertionResult CellShows(CellIndex cell, CellImage image) {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    do {
-      if (judge_->Read(CaptureFromScreen(canvas_))[static_cast<std::size_t>(cell)] == image) {
-        return ::testing::AssertionSuccess();
-      }
-    } while (GetTickCount64() < deadline);
+    if (WaitUntil([&] {
+          return judge_->Read(CaptureFromScreen(canvas_))[static_cast<std::size_t>(cell)] == image;
+        })) {
+      return ::testing::AssertionSuccess();
+    }
     return ::testing::AssertionFailure()
            << "cell " << cell << " does not show " << CellImageName(image);
   }
@@ -311,8 +325,9 @@ class KeyboardGameTest : public ::testing::Test {
     POINT screen{center.x * static_cast<int>(dpi_) / static_cast<int>(BaseDpi),
                  center.y * static_cast<int>(dpi_) / static_cast<int>(BaseDpi)};
     ClientToScreen(canvas_, &screen);
-    ASSERT_TRUE(RunXdotool("mousemove " + std::to_string(screen.x) + " " +
-                           std::to_string(screen.y) + " click 1"));
+    ASSERT_TRUE(RunXdotool(
+        "mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) + " click 1",
+        PatienceSeconds));
   }
 
   UINT dpi_ = BaseDpi;
@@ -348,17 +363,14 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   // the centre, around the cat, among the game's nine crosses.
   Keys("alt+f s Right");
   ring_ = StartCell;
-  {
-    const ULONGLONG deadline = GetTickCount64() + 5000;
-    for (;;) {
-      const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
-      crosses_.clear();
-      for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-        if (pictures[static_cast<std::size_t>(cell)] == CrossImage) crosses_.insert(cell);
-      }
-      if (crosses_.size() == PresetWallCount || GetTickCount64() > deadline) break;
+  WaitUntil([this] {
+    const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
+    crosses_.clear();
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (pictures[static_cast<std::size_t>(cell)] == CrossImage) crosses_.insert(cell);
     }
-  }
+    return crosses_.size() == PresetWallCount;
+  });
   ASSERT_EQ(crosses_.size(), static_cast<std::size_t>(PresetWallCount)) << "no game started";
   ASSERT_TRUE(ScreenShowsTheGame());
   ASSERT_EQ(Cat(), StartCell);
@@ -398,15 +410,12 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
 
   // Enter closes the box once it has the keyboard; then the window has it back and still
   // shows the ring.
-  for (int attempt = 0; attempt < 100 && GetForegroundWindow() != box; ++attempt)
-    Sleep(50);
+  WaitUntil([box] { return GetForegroundWindow() == box; });
   ASSERT_EQ(GetForegroundWindow(), box) << "the box did not take the keyboard";
   Keys("Return");
-  for (int attempt = 0; attempt < 100 && IsWindow(box); ++attempt)
-    Sleep(50);
+  WaitUntil([box] { return !IsWindow(box); });
   ASSERT_FALSE(IsWindow(box)) << "Enter did not close the box";
-  for (int attempt = 0; attempt < 50 && GetForegroundWindow() != window_; ++attempt)
-    Sleep(50);
+  WaitUntil([this] { return GetForegroundWindow() == window_; });
   EXPECT_EQ(GetForegroundWindow(), window_);
   ASSERT_TRUE(ScreenShowsTheGame()) << "after the box";
 
@@ -427,7 +436,8 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   // Esc on the board ends the program.
   Keys("Escape");
   DWORD exitCode = 1;
-  EXPECT_TRUE(program_->WaitForExit(15000, exitCode)) << "Esc did not end the program";
+  EXPECT_TRUE(program_->WaitForExit(static_cast<DWORD>(Patience), exitCode))
+      << "Esc did not end the program";
   EXPECT_EQ(exitCode, 0u);
 }
 

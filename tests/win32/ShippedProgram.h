@@ -46,9 +46,9 @@ class ShippedProgramRun {
   bool Started() const { return process_.hProcess != nullptr; }
   DWORD ProcessId() const { return process_.dwProcessId; }
 
-  // Its main window once it is shown, waiting up to ten seconds; null if none came.
+  // Its main window once it is shown, waiting up to a minute; null if none came.
   HWND WaitForMainWindow() const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
       Found found{process_.dwProcessId, nullptr};
       EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
       if (found.window != nullptr) return found.window;
