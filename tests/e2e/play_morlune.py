@@ -159,6 +159,37 @@ def is_rim(cell):
     return row in (0, BOARD_SIDE - 1) or column in (0, BOARD_SIDE - 1)
 
 
+def neighbours(cell):
+    """The cells that touch a cell: beside it in its row, and the two above and below, which
+    lie half a cell to the right in the odd rows (shifted right) and to the left in the even."""
+    row, column = divmod(cell - 1, BOARD_SIDE)
+    shift = 0 if row % 2 else -1
+    around = [(row, column - 1), (row, column + 1)] + [
+        (row + dy, column + shift + dx) for dy in (-1, 1) for dx in (0, 1)]
+    return [r * BOARD_SIDE + c + 1 for r, c in around
+            if 0 <= r < BOARD_SIDE and 0 <= c < BOARD_SIDE]
+
+
+def next_wall(shown, near=None):
+    """Where to wall next so that the game ends soon: far from the cat, so that it runs for the
+    rim; but once it stands next to the rim, where it never targets the rim cells beside it and
+    can go to and fro along the rim, beside it on an open cell that is not on the rim (the one
+    nearest `near` if given), which soon leaves it the rim alone or no way out."""
+    cat = next(cell for cell, image in shown.items() if image == "cat")
+    open_cells = [cell for cell, image in shown.items() if image == "empty"]
+    if any(is_rim(cell) for cell in neighbours(cat)):
+        beside = [cell for cell in neighbours(cat) if cell in open_cells and not is_rim(cell)]
+        if beside:
+            return min(beside, key=lambda cell: distance(cell, near) if near else 0)
+    return max(open_cells, key=lambda cell: distance(cell, cat))
+
+
+def distance(one, other):
+    """The squared distance between two cells' centres, in board pixels."""
+    (x1, y1), (x2, y2) = cell_centre(one), cell_centre(other)
+    return (x1 - x2) ** 2 + (y1 - y2) ** 2
+
+
 class Desktop:
     def __init__(self, processes, work_dir):
         self.processes = processes
@@ -627,7 +658,7 @@ def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
                     click_in_cell(untouched, offset)
                 click_in_cell(target, inside)
             else:
-                target = open_cells[0]
+                target = next_wall(shown)
                 click_in_cell(target, (board.size // 2, board.size // 2))
 
             def turn_done():
@@ -818,10 +849,7 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
         activations = ("Return", "space", "KP_Enter")
         for turn in range(1, 30):
             cat = describe(shown)["cat"][0]
-            cat_x, cat_y = cell_centre(cat)
-            target = max((cell for cell, image in shown.items() if image == "empty"),
-                         key=lambda cell: (cell_centre(cell)[0] - cat_x) ** 2 +
-                         (cell_centre(cell)[1] - cat_y) ** 2)
+            target = next_wall(shown, near=cursor)
             move_to(target)
             desktop.type(activations[turn % len(activations)])
             keys += 1
