@@ -280,7 +280,10 @@ class Desktop:
         self.run(["xdotool", "key", "--clearmodifiers"] + list(keys))
 
     def click(self, x, y):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        # The X server takes the move and the click in order. No --sync: it waits for ever when
+        # the pointer stands there already, as it can when a second game on the same display
+        # presses where the first one last did.
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", "1"])
 
     def type(self, *keys):
         """Real key presses to whichever window has the keyboard, as a player's would be."""
