@@ -115,11 +115,11 @@ Bytes EncodePng(const Image& image) {
   Bytes header;
   AppendBigEndian32(header, static_cast<std::uint32_t>(written.width));
   AppendBigEndian32(header, static_cast<std::uint32_t>(written.height));
-  header.push_back(8);                          // bits per sample
+  header.push_back(8);  // bits per sample
   header.push_back(ColorType(written.channels));
-  header.push_back(0);                          // deflate
-  header.push_back(0);                          // adaptive filtering
-  header.push_back(0);                          // no interlace
+  header.push_back(0);  // deflate
+  header.push_back(0);  // adaptive filtering
+  header.push_back(0);  // no interlace
   AppendChunk(out, "IHDR", header);
   AppendChunk(out, "IDAT", Deflate(Scanlines(written)));
   AppendChunk(out, "IEND", {});

@@ -77,8 +77,7 @@ TEST(PngTestReader, RefusesDamagedFiles) {
       {"file cut short", [](Bytes& file) { file.resize(file.size() - 5); },
        "chunk runs past the end of the file"},
       {"a byte after the end", [](Bytes& file) { file.push_back(0); }, "bytes after IEND"},
-      {"colour type palette",
-       [](Bytes& file) { SetColorType(file, 3); },
+      {"colour type palette", [](Bytes& file) { SetColorType(file, 3); },
        "colour type is not grey, grey and alpha, RGB or RGBA"},
       // The picture is grey; read as grey and alpha, each row would need twice its bytes.
       {"colour type grey and alpha", [](Bytes& file) { SetColorType(file, 4); },

@@ -96,6 +96,7 @@ TEST(PngWriter, KeepsOnlyTheChannelsThePixelsNeed) {
       {"translucent grey but the first pixel's blue", firstPixelBlue, 4},
       {"the cat picture", CellPicture(CatImage), 1},
       {"the 48 pixel icon", IconImage(48), 2},
+      {"the maskable icon", MaskableIconImage(96), 1},
   };
   for (const ChannelsCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -127,6 +128,7 @@ TEST(PngWriter, DecodesBackToTheSamePixels) {
       {"the fence picture", CellPicture(FenceImage)},
       {"the 16 pixel icon", IconImage(16)},
       {"the 256 pixel icon", IconImage(256)},
+      {"the maskable icon", MaskableIconImage(96)},
   };
   for (const RoundTripCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -145,6 +147,7 @@ TEST(PngWriter, CompressesTheArtwork) {
       {"the empty picture", CellPicture(EmptyCellImage)},
       {"the cat picture", CellPicture(CatImage)},
       {"the 256 pixel icon", IconImage(256)},
+      {"the maskable icon", MaskableIconImage(96)},
   };
   for (const RoundTripCase& test : cases) {
     SCOPED_TRACE(test.what);
@@ -163,9 +166,8 @@ struct ColorTypeCase {
 // front end decodes any of them into its own pixel layout.
 TEST(PngWriter, NamesTheColorTypeOfTheChannelsWritten) {
   const std::vector<ColorTypeCase> cases = {
-      {"a cell picture", CellPicture(EmptyCellImage), 0},
-      {"an icon", IconImage(32), 4},
-      {"colour", Pattern(3, 3, 3), 2},
+      {"a cell picture", CellPicture(EmptyCellImage), 0}, {"an icon", IconImage(32), 4},
+      {"the maskable icon", MaskableIconImage(96), 0},    {"colour", Pattern(3, 3, 3), 2},
       {"colour with alpha", Pattern(3, 3, 4), 6},
   };
   for (const ColorTypeCase& test : cases) {
