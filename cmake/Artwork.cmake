@@ -21,9 +21,15 @@ set(MORLUNE_CELL_PICTURE_SIZES 50 60 80 120)
 
 # The icon is drawn square at these sizes into icon/morlune-<size>.png. The program carries
 # the ones title bars, task bars and window switchers ask for; launchers take the installed
-# theme icons, which include the largest.
+# theme icons, which include the largest, and the scalable one for any larger size.
 set(MORLUNE_ICON_SIZES 16 32 48 64 128 256)
 set(MORLUNE_PROGRAM_ICON_SIZES 16 32 48 64 128)
+# Drawn the same way for the web site alone, for a phone's home screen: 180 for Apple's touch
+# icon, 192 and 512 for the web app manifest. Neither installed nor built into the programs.
+set(MORLUNE_HOME_SCREEN_ICON_SIZES 180 192 512)
+# The maskable icon, opaque to its edges for a launcher to cut to its own shape, drawn into
+# icon/morlune-maskable-<size>.png; for the manifest, which scales it to the size it needs.
+set(MORLUNE_MASKABLE_ICON_SIZES 512)
 set(MORLUNE_SCALABLE_ICON icon/morlune.svg)
 set(MORLUNE_WINDOWS_ICON icon/morlune.ico)
 
@@ -79,11 +85,24 @@ function(morlune_icon_files out_var)
 endfunction()
 morlune_icon_files(MORLUNE_ICON_FILES ${MORLUNE_ICON_SIZES})
 morlune_icon_files(MORLUNE_PROGRAM_ICON_FILES ${MORLUNE_PROGRAM_ICON_SIZES})
+morlune_icon_files(MORLUNE_HOME_SCREEN_ICON_FILES ${MORLUNE_HOME_SCREEN_ICON_SIZES})
+
+# Sets out_var to the maskable icon files of the sizes given.
+function(morlune_maskable_icon_files out_var)
+  set(files)
+  foreach(size IN LISTS ARGN)
+    list(APPEND files icon/morlune-maskable-${size}.png)
+  endforeach()
+  set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+morlune_maskable_icon_files(MORLUNE_MASKABLE_ICON_FILES ${MORLUNE_MASKABLE_ICON_SIZES})
 
 # Every file the generator writes.
 set(MORLUNE_ARTWORK_FILES
   ${MORLUNE_CELL_PICTURE_FILES}
   ${MORLUNE_SCALED_CELL_PICTURE_FILES}
   ${MORLUNE_ICON_FILES}
+  ${MORLUNE_HOME_SCREEN_ICON_FILES}
+  ${MORLUNE_MASKABLE_ICON_FILES}
   ${MORLUNE_SCALABLE_ICON}
   ${MORLUNE_WINDOWS_ICON})

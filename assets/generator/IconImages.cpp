@@ -1,5 +1,6 @@
 #include "IconImages.h"
 
+#include "CellPictures.h"
 #include "Glyphs.h"
 
 namespace morlune::artwork {
@@ -22,6 +23,20 @@ Image IconImage(int size) {
       std::uint8_t* pixel = icon.PixelAt(x, y);
       for (int channel = 0; channel < 4; ++channel)
         pixel[channel] = rgba[channel];
+    }
+  }
+  return icon;
+}
+
+Image MaskableIconImage(int size) {
+  const CoverageMap coverage = Rasterise(Disc(), GlyphDrawing(CatImage), size, IconSamplesPerAxis,
+                                         DesignExtent / MaskableDiscShare);
+  Image icon(size, size, 3);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const std::uint8_t gray = CellPixelGray(coverage.At(x, y));
+      std::uint8_t* pixel = icon.PixelAt(x, y);
+      pixel[0] = pixel[1] = pixel[2] = gray;
     }
   }
   return icon;

@@ -1,4 +1,5 @@
-// An 8-bit image held row by row from the top-left, with 3 (RGB) or 4 (RGBA) channels.
+// An 8-bit image held row by row from the top-left, with 1 (grey), 2 (grey and alpha), 3 (RGB)
+// or 4 (RGBA) channels.
 #pragma once
 
 #include <cstddef>

@@ -23,6 +23,11 @@ Ink InkAt(const Drawing& glyph, const std::vector<Bounds>& bounds, Point point) 
 }  // namespace
 
 CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int samplesPerAxis) {
+  return Rasterise(disc, glyph, size, samplesPerAxis, DesignExtent);
+}
+
+CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int samplesPerAxis,
+                      double viewExtent) {
   std::vector<Bounds> bounds;
   bounds.reserve(glyph.size());
   for (const Layer& layer : glyph)
@@ -36,8 +41,12 @@ CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int sa
   // Each probe sits at the centre of its sub-cell, computed afresh from its integer index so
   // that no rounding accumulates along a row.
   const int probesPerSide = size * samplesPerAxis;
-  const double unitsPerProbe = DesignExtent / probesPerSide;
-  auto probeCenter = [unitsPerProbe](int probe) { return (probe + 0.5) * unitsPerProbe; };
+  // Showing the design space alone, the origin is 0 and adding it changes no probe.
+  const double origin = (DesignExtent - viewExtent) / 2;
+  const double unitsPerProbe = viewExtent / probesPerSide;
+  auto probeCenter = [origin, unitsPerProbe](int probe) {
+    return origin + (probe + 0.5) * unitsPerProbe;
+  };
 
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {

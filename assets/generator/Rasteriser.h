@@ -28,4 +28,9 @@ struct CoverageMap {
 // glyph is clipped to the disc: ink outside the disc counts as outside.
 CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int samplesPerAxis);
 
+// The same with the square showing `viewExtent` design units across, centred on the design
+// space's centre: wider than the design space, it leaves a margin all round the disc.
+CoverageMap Rasterise(const Circle& disc, const Drawing& glyph, int size, int samplesPerAxis,
+                      double viewExtent);
+
 }  // namespace morlune::artwork

@@ -1,6 +1,6 @@
 // Writes every artwork file under the folder given on the command line:
 // pictures/<name>.png, pictures/<name>-<size>.png for each larger size, and
-// icon/morlune-<size>.png, icon/morlune.svg, icon/morlune.ico.
+// icon/morlune-<size>.png, icon/morlune-maskable-<size>.png, icon/morlune.svg, icon/morlune.ico.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
     if (size == 16 || size == 32) icoImages.push_back(image);
   }
   ok &= WriteFile(icon / "morlune.ico", EncodeIco(icoImages));
+  for (const int size : MaskableIconSizes) {
+    ok &= WriteFile(icon / ("morlune-maskable-" + std::to_string(size) + ".png"),
+                    EncodePng(MaskableIconImage(size)));
+  }
 
   const std::string svg = SvgDocument(Disc(), GlyphDrawing(CatImage), 256);
   ok &= WriteFile(icon / "morlune.svg", Bytes(svg.begin(), svg.end()));

@@ -1,6 +1,7 @@
-# Fails when the committed PNG files together weigh more than LIMIT bytes. Deflated they take
-# about 35 KB, the larger pictures for scaled displays included; the 40-pixel pictures and the
-# icons written without compression would take about 380 KB on their own.
+# Fails when the committed PNG files together weigh more than LIMIT bytes. Deflated, and in
+# grey channels, they take about 23 KB, the larger pictures for scaled displays included; the
+# 40-pixel pictures and the icons written without compression would take about 190 KB on their
+# own.
 #   cmake -DROOT=<folder> -DFILES=<a;b;...> -DLIMIT=<bytes> -P CheckArtworkSize.cmake
 set(total 0)
 foreach(file IN LISTS FILES)

@@ -27,8 +27,10 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
 }
 
 std::string Describe(const Image& image) {
+  static constexpr const char* Kinds[] = {"grey", "grey and alpha", "RGB", "RGBA"};
+  const bool known = image.channels >= 1 && image.channels <= 4;
   return std::to_string(image.width) + " by " + std::to_string(image.height) + ", " +
-         (image.channels == 4 ? "RGBA" : "RGB");
+         (known ? Kinds[image.channels - 1] : "unknown channels");
 }
 
 // Names the first pixel that differs and counts them all, so a failure says how much moved.

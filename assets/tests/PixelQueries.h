@@ -38,9 +38,8 @@ struct PixelAgainstCircle {
   bool whollyInside = false;
 };
 
-inline PixelAgainstCircle Classify(int x, int y, double pixelsPerUnit) {
-  const double center = 20.0 * pixelsPerUnit;
-  const double radius = 20.0 * pixelsPerUnit;
+// The pixel at column x, row y against a circle centred at (center, center), in pixels.
+inline PixelAgainstCircle ClassifyAgainst(int x, int y, double center, double radius) {
   auto nearest = [center](double low) {
     return center < low ? low - center : (center > low + 1 ? center - low - 1 : 0.0);
   };
@@ -52,6 +51,11 @@ inline PixelAgainstCircle Classify(int x, int y, double pixelsPerUnit) {
   const double fx = farthest(x);
   const double fy = farthest(y);
   return {nx * nx + ny * ny >= radius * radius, fx * fx + fy * fy < radius * radius};
+}
+
+// Against the disc of a picture or icon the disc fills, drawn at pixelsPerUnit.
+inline PixelAgainstCircle Classify(int x, int y, double pixelsPerUnit) {
+  return ClassifyAgainst(x, y, 20.0 * pixelsPerUnit, 20.0 * pixelsPerUnit);
 }
 
 }  // namespace morlune::artwork::testing

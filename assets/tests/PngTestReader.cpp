@@ -99,12 +99,21 @@ PngDecodeResult DecodePng(std::span<const std::uint8_t> file) {
       width = static_cast<int>(headerWidth);
       height = static_cast<int>(headerHeight);
       if (data[8] != 8) return Fail("not 8 bits per sample");
-      if (data[9] == 2) {
-        channels = 3;
-      } else if (data[9] == 6) {
-        channels = 4;
-      } else {
-        return Fail("colour type is neither RGB nor RGBA");
+      switch (data[9]) {
+        case 0:
+          channels = 1;
+          break;
+        case 4:
+          channels = 2;
+          break;
+        case 2:
+          channels = 3;
+          break;
+        case 6:
+          channels = 4;
+          break;
+        default:
+          return Fail("colour type is not grey, grey and alpha, RGB or RGBA");
       }
       if (data[10] != 0 || data[11] != 0 || data[12] != 0) return Fail("unexpected method flags");
     } else if (type == "IDAT") {

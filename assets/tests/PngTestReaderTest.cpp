@@ -49,6 +49,12 @@ void SetHeight(Bytes& file, std::uint32_t height) {
   FixCrc(file, header);
 }
 
+void SetColorType(Bytes& file, std::uint8_t colorType) {
+  const std::size_t header = FindChunk(file, "IHDR");
+  file[header + 8 + 9] = colorType;
+  FixCrc(file, header);
+}
+
 struct DamageCase {
   std::string what;
   std::function<void(Bytes&)> damage;
@@ -60,6 +66,7 @@ struct DamageCase {
 TEST(PngTestReader, RefusesDamagedFiles) {
   const Bytes good = EncodePng(CellPicture(CatImage));
   ASSERT_TRUE(DecodePng(good).image) << DecodePng(good).error;
+  ASSERT_EQ(DecodePng(good).image->channels, 1);
 
   const std::vector<DamageCase> cases = {
       {"signature changed", [](Bytes& file) { file[1] = 'p'; }, "no PNG signature"},
@@ -70,13 +77,11 @@ TEST(PngTestReader, RefusesDamagedFiles) {
       {"file cut short", [](Bytes& file) { file.resize(file.size() - 5); },
        "chunk runs past the end of the file"},
       {"a byte after the end", [](Bytes& file) { file.push_back(0); }, "bytes after IEND"},
-      {"colour type grey",
-       [](Bytes& file) {
-         const std::size_t header = FindChunk(file, "IHDR");
-         file[header + 8 + 9] = 0;
-         FixCrc(file, header);
-       },
-       "colour type is neither RGB nor RGBA"},
+      {"colour type palette", [](Bytes& file) { SetColorType(file, 3); },
+       "colour type is not grey, grey and alpha, RGB or RGBA"},
+      // The picture is grey; read as grey and alpha, each row would need twice its bytes.
+      {"colour type grey and alpha", [](Bytes& file) { SetColorType(file, 4); },
+       "image data is shorter than the header says"},
       {"Adler-32 changed, CRC fixed",
        [](Bytes& file) {
          const std::size_t data = FindChunk(file, "IDAT");

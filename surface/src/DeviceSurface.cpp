@@ -32,16 +32,6 @@ const ScaledCellPicture* ScaledPictureSet::Find(CellImage image) const {
   return picture ? &*picture : nullptr;
 }
 
-ScaledPictureSet AsScaledSet(const CellPictureSet& pictures) {
-  ScaledPictureSet set(CellImageSize);
-  for (const CellImage image : {EmptyCellImage, CatImage, CrossImage, FenceImage}) {
-    if (const CellPicture* picture = pictures.Find(image)) {
-      set.Set(image, {CellImageSize, {picture->pixels.begin(), picture->pixels.end()}});
-    }
-  }
-  return set;
-}
-
 DeviceSurface::DeviceSurface(int pictureSize)
     : pictureSize_(IsDevicePictureSize(pictureSize) ? pictureSize : CellImageSize),
       pixels_(Offset(0, Height(), Width()), ToSurfacePixel(BackgroundGray)) {}

@@ -1,16 +1,23 @@
 // The browser game's speed, measured in Debian's Chromium against the site served on
-// 127.0.0.1 (a benchmark, not a test: it prints figures and judges nothing).
+// 127.0.0.1 (a benchmark, not a test: it prints figures against their goals and fails
+// nothing).
 //
 //   first frame, cold: a fresh browser context each run (no cache, no service worker), from
-//     the start of navigation to the first animation frame after the grey board was put on
-//     the canvas;
+//     the start of navigation to the first animation frame after the grey board is on the
+//     canvas;
+//   ready to play, cold: the same load, from the start of navigation until the page can start
+//     a game (the start command given then shows the new board at once);
+//   the floor: a bare page on the same server that fills the board's canvas with grey from an
+//     inline script, timed as the first frame, loaded alternately before and after the game
+//     in each run; each figure is judged by the median of its ratios to the floor of the same
+//     run (goals: first frame 1.10 or less, ready to play 1.5 or less);
 //   first frame, repeat visit: the same, reloaded with the service worker in control;
-//   the floor: a bare page on the same server that fills a 544 by 440 canvas with grey from
-//     an inline script, timed the same way, in runs alternating with the game's;
-//   one turn: a press on an open disc through the page's own press path (the one the mouse
-//     handler takes), fence, planning, the cat's step and presenting included; turns that end
-//     the game are left out, since they wait for the player to close the box;
+//   one turn: a press on an open disc through the page's own press path, fence, planning, the
+//     cat's step and presenting included; turns that end the game are left out, since they
+//     wait for the player to close the box;
 //   new game: the menu command's path, 131 pictures drawn and presented.
+// Each is measured as a desktop (800 by 600) and as a phone (360 by 740 at 3 device pixels
+// per CSS pixel, with touch).
 //
 // Usage: node benchmark.mjs SITE_DIR [RUNS]
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -33,7 +40,8 @@ const Median = (values) => {
 };
 const Spread = (values) => `min ${Math.min(...values).toFixed(3)}, max ${Math.max(...values).toFixed(3)}`;
 
-const BarePage = `<!doctype html><html><head><meta charset="utf-8"><title>floor</title></head>
+const BarePage = `<!doctype html><html><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>floor</title></head>
 <body><canvas id="board" width="544" height="440"></canvas><script>
 const context = document.getElementById('board').getContext('2d');
 context.fillStyle = '#808080';
@@ -56,34 +64,61 @@ const browser = await chromium.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-const FirstFrame = (page) => page.evaluate(async () => {
+const Mark = (page, name) => page.evaluate(async (name) => {
   await (window.morlune ? window.morlune.loaded : window.loaded);
-  return performance.getEntriesByName('morlune-first-frame')[0].startTime;
-});
+  return performance.getEntriesByName(name)[0].startTime;
+}, name);
+const FirstFrame = (page) => Mark(page, 'morlune-first-frame');
 
-try {
+const Profiles = [
+  { name: 'desktop', options: { viewport: { width: 800, height: 600 } } },
+  { name: 'phone', options: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3,
+                              isMobile: true, hasTouch: true } },
+];
+
+async function LoadTimes(profile) {
   const cold = [];
+  const ready = [];
   const warm = [];
   const floor = [];
+  const firstRatios = [];
+  const readyRatios = [];
   for (let run = 0; run < runs; ++run) {
-    const bare = await browser.newContext({ viewport: { width: 800, height: 600 } });
-    const barePage = await bare.newPage();
-    await barePage.goto(floorServer.url);
-    floor.push(await FirstFrame(barePage));
-    await bare.close();
-
-    const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
-    const page = await context.newPage();
-    await page.goto(server.url);
-    cold.push(await FirstFrame(page));
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
-                               { timeout: 60_000 });
-    await page.reload();
-    warm.push(await FirstFrame(page));
-    await context.close();
+    const measureFloor = async () => {
+      const bare = await browser.newContext(profile.options);
+      const barePage = await bare.newPage();
+      await barePage.goto(floorServer.url);
+      floor.push(await FirstFrame(barePage));
+      await bare.close();
+    };
+    const measureGame = async () => {
+      const context = await browser.newContext(profile.options);
+      const page = await context.newPage();
+      await page.goto(server.url);
+      cold.push(await FirstFrame(page));
+      ready.push(await Mark(page, 'morlune-ready'));
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                                 { timeout: 60_000 });
+      await page.reload();
+      warm.push(await FirstFrame(page));
+      await context.close();
+    };
+    // Alternating which goes first keeps a drift in the machine's load out of the ratios.
+    if (run % 2 === 0) {
+      await measureFloor();
+      await measureGame();
+    } else {
+      await measureGame();
+      await measureFloor();
+    }
+    firstRatios.push(cold.at(-1) / floor.at(-1));
+    readyRatios.push(ready.at(-1) / floor.at(-1));
   }
+  return { cold, ready, warm, floor, firstRatios, readyRatios };
+}
 
-  const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+async function PlayTimes(profile) {
+  const context = await browser.newContext(profile.options);
   const page = await context.newPage();
   await page.goto(server.url);
   const timings = await page.evaluate(async (wanted) => {
@@ -121,14 +156,29 @@ try {
     return { turns, starts, isolated: crossOriginIsolated };
   }, runs * 20);
   await context.close();
+  return timings;
+}
 
-  console.log(`Chromium ${browser.version()}, ${runs} loads, ${timings.turns.length} turns, ` +
-              `${timings.starts.length} new games; cross-origin isolated clock: ${timings.isolated}`);
-  console.log(`first frame, cold load         median ${Median(cold).toFixed(1)} ms  (${Spread(cold)})`);
-  console.log(`first frame, bare page (floor) median ${Median(floor).toFixed(1)} ms  (${Spread(floor)})`);
-  console.log(`first frame, repeat visit      median ${Median(warm).toFixed(1)} ms  (${Spread(warm)})`);
-  console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
-  console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
+const Goal = (ratios, goal) =>
+  `median of paired ratios ${Median(ratios).toFixed(3)} (${Spread(ratios)}); goal ${goal.toFixed(2)} or less: ` +
+  (Median(ratios) <= goal ? 'met' : 'NOT met');
+
+try {
+  console.log(`Chromium ${browser.version()}, ${runs} loads a profile`);
+  for (const profile of Profiles) {
+    const loads = await LoadTimes(profile);
+    const timings = await PlayTimes(profile);
+    console.log(`\n${profile.name}: ${timings.turns.length} turns, ${timings.starts.length} new games; ` +
+                `cross-origin isolated clock: ${timings.isolated}`);
+    console.log(`first frame, cold load         median ${Median(loads.cold).toFixed(1)} ms  (${Spread(loads.cold)})`);
+    console.log(`ready to play, cold load       median ${Median(loads.ready).toFixed(1)} ms  (${Spread(loads.ready)})`);
+    console.log(`first frame, bare page (floor) median ${Median(loads.floor).toFixed(1)} ms  (${Spread(loads.floor)})`);
+    console.log(`first frame / floor            ${Goal(loads.firstRatios, 1.10)}`);
+    console.log(`ready to play / floor          ${Goal(loads.readyRatios, 1.5)}`);
+    console.log(`first frame, repeat visit      median ${Median(loads.warm).toFixed(1)} ms  (${Spread(loads.warm)})`);
+    console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
+    console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
+  }
 } finally {
   await browser.close();
   await server.close();

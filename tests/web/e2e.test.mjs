@@ -862,7 +862,11 @@ describe('the page', () => {
     const parsed = JSON.parse(manifest.data);
     assert.equal(parsed.name, 'Morlune');
     assert.equal(parsed.display, 'standalone');
-    assert.ok(parsed.icons.some((icon) => icon.sizes === '256x256'));
+    // A phone's home screen takes the 192 and 512 ones, and a maskable one it may crop.
+    for (const sizes of ['192x192', '512x512']) {
+      assert.ok(parsed.icons.some((icon) => icon.sizes === sizes && icon.purpose === 'any'), sizes);
+    }
+    assert.ok(parsed.icons.some((icon) => icon.purpose === 'maskable'), 'a maskable icon');
     const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
     await ClosePage(page);
@@ -953,17 +957,21 @@ describe('updates', () => {
                path.join(server.root, 'manifest.webmanifest'));
       const failed = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
+        // The new worker is taken from updatefound, which comes before its install can fail:
+        // by the time update() settles, a quick failure may have cleared `installing` already.
+        const found = new Promise((resolve) => registration.addEventListener(
+          'updatefound', () => resolve(registration.installing), { once: true }));
         try {
           await registration.update();
         } catch {
           return 'update refused';
         }
-        const worker = registration.installing;
+        const worker = await found;
         if (!worker) return 'nothing to install';
         await new Promise((resolve) => {
-          worker.addEventListener('statechange', () => {
-            if (worker.state === 'redundant' || worker.state === 'installed') resolve();
-          });
+          const settled = () => worker.state === 'redundant' || worker.state === 'installed';
+          if (settled()) resolve();
+          worker.addEventListener('statechange', () => { if (settled()) resolve(); });
         });
         return worker.state;
       });
@@ -1339,6 +1347,289 @@ describe('scaled displays', () => {
         const [r, g, b] = channels(at(dx, dy));
         assert.ok(r > 192 && g > 150 && b < 96, `light band: ${Hex(at(dx, dy))}`);
       }
+      await ClosePage(page);
+    } finally {
+      await browser.close();
+    }
+  });
+});
+
+describe('phones and tablets', () => {
+  const Profiles = [
+    { name: 'a phone upright', viewport: { width: 360, height: 740 }, scale: 3 },
+    { name: 'a phone on its side', viewport: { width: 740, height: 360 }, scale: 3 },
+    { name: 'a tablet', viewport: { width: 800, height: 1280 }, scale: 2 },
+  ];
+
+  // Where the board is and what the canvas holds, as the page lays them out.
+  async function Layout(page) {
+    return page.evaluate(() => {
+      const board = document.getElementById('board');
+      const box = board.getBoundingClientRect();
+      const root = document.documentElement;
+      return {
+        box: { x: box.x, y: box.y, width: box.width, height: box.height },
+        canvas: { width: board.width, height: board.height },
+        viewport: { width: root.clientWidth, height: root.clientHeight },
+        scrolls: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight,
+        zoom: window.visualViewport.scale,
+      };
+    });
+  }
+
+  // The whole page on screen without scrolling, and the board as large as fits, in its own
+  // shape, with a canvas pixel for each device pixel it covers.
+  function AssertFitted(layout, scale, what) {
+    const { box, canvas, viewport } = layout;
+    assert.equal(layout.scrolls, false, `${what}: the page scrolls`);
+    assert.equal(layout.zoom, 1, `${what}: the page is zoomed`);
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width + 1e-6 &&
+              box.y + box.height <= viewport.height + 1e-6, `${what}: the board leaves the screen`);
+    assert.ok(box.width <= BoardWidth && box.height <= BoardHeight, `${what}: larger than the board`);
+    const device = 1 / scale;
+    const full = box.width === BoardWidth && box.height === BoardHeight;
+    const fillsWidth = viewport.width - box.width < 2 * device;
+    const fillsHeight = viewport.height - (box.y + box.height) < 2 * device;
+    assert.ok(full || fillsWidth || fillsHeight, `${what}: the board (${box.width} by ` +
+              `${box.height}) could be larger in ${viewport.width} by ${viewport.height}`);
+    assert.ok(Math.abs(box.width / box.height - BoardWidth / BoardHeight) < 0.01,
+              `${what}: the board is out of shape`);
+    // Centred, give or take the device pixels that keep its edge on one.
+    assert.ok(Math.abs(box.x - (viewport.width - box.width) / 2) <= 1.5,
+              `${what}: the board is not centred (at ${box.x} in ${viewport.width})`);
+    assert.deepEqual([canvas.width, canvas.height],
+                     [Math.round(box.width * scale), Math.round(box.height * scale)],
+                     `${what}: canvas pixels against device pixels`);
+    assert.ok(Number.isInteger(Math.round(box.x * scale * 1e6) / 1e6),
+              `${what}: the board starts between device pixels`);
+  }
+
+  // The layout once the page has fitted the board to a screen turned to `width` CSS pixels.
+  async function FittedAfterTurning(page, width, scale) {
+    const fitted = async () => {
+      const layout = await Layout(page);
+      if (layout.viewport.width !== width) return null;
+      try {
+        AssertFitted(layout, scale, 'turned');
+        return layout;
+      } catch {
+        return null;
+      }
+    };
+    await WaitFor('the board to fit the turned screen', fitted);
+    const layout = await Layout(page);
+    AssertFitted(layout, scale, 'turned');
+    return layout;
+  }
+
+  // The screen shows the canvas one to one, and the canvas the board drawn for its size: its
+  // discs where the shown board has them, within what smoothing changes at the edges. The
+  // canvas crosses over as a PNG, and the shown board only where it is sampled: at a phone's
+  // scale each holds a million pixels.
+  async function AssertCanvasShowsBoard(page, layout, scale, what) {
+    const canvasUrl = await page.evaluate(() => document.getElementById('board').toDataURL());
+    const canvas = DecodePng(Buffer.from(canvasUrl.split(',')[1], 'base64'));
+    assert.deepEqual([canvas.width, canvas.height], [layout.canvas.width, layout.canvas.height]);
+    const shot = DecodePng(await page.screenshot());
+    const left = Math.round(layout.box.x * scale);
+    const top = Math.round(layout.box.y * scale);
+    const screen = [];
+    for (let y = 0; y < canvas.height; ++y) {
+      const row = (top + y) * shot.width + left;
+      screen.push(...shot.pixels.slice(row, row + canvas.width));
+    }
+    AssertSamePixels(screen, canvas.pixels, `${what}: screen against the canvas`);
+
+    const points = [];
+    for (let cell = 1; cell <= Side * Side; ++cell) {
+      points.push([Centre(cell).x, Centre(cell).y], [Origin(cell).x + 1, Origin(cell).y + 1]);
+    }
+    const shown = await page.evaluate(({ points, boardWidth, boardHeight }) => {
+      const { width, height, pixels } = window.morlune.shown();
+      return { width, samples: points.map(([x, y]) => pixels[Math.floor(y * height / boardHeight) * width +
+                                                         Math.floor(x * width / boardWidth)] & 0xFFFFFF) };
+    }, { points, boardWidth: BoardWidth, boardHeight: BoardHeight });
+    assert.ok(shown.width >= canvas.width, `${what}: drawn from pictures too small`);
+    const channels = (c) => [c >> 16 & 255, c >> 8 & 255, c & 255];
+    points.forEach(([bx, by], i) => {
+      const from = shown.samples[i];
+      const to = canvas.pixels[Math.floor(by * canvas.height / BoardHeight) * canvas.width +
+                               Math.floor(bx * canvas.width / BoardWidth)];
+      const off = Math.max(...channels(from).map((v, k) => Math.abs(v - channels(to)[k])));
+      assert.ok(off <= 96, `${what}: board pixel ${bx},${by} shows ${Hex(to)}, not ${Hex(from)}`);
+    });
+  }
+
+  // A real tap at board pixel (x, y) as the screen shows it: the middle of the device pixel
+  // that shows that board pixel's middle. Returns the board pixel the page's own pointer event
+  // puts it on, floored from its exact position.
+  async function TapBoard(page, layout, x, y) {
+    const cssX = layout.box.x + (x + 0.5) * layout.box.width / BoardWidth;
+    const cssY = layout.box.y + (y + 0.5) * layout.box.height / BoardHeight;
+    const seen = page.evaluate(() => new Promise((resolve) => {
+      document.getElementById('board').addEventListener('pointerdown', (event) => {
+        resolve({ x: event.clientX, y: event.clientY, type: event.pointerType });
+      }, { once: true });
+    }));
+    await page.touchscreen.tap(cssX, cssY);
+    const event = await seen;
+    assert.equal(event.type, 'touch');
+    await Settle(page);
+    return {
+      x: Math.floor((event.x - layout.box.x) * BoardWidth / layout.box.width),
+      y: Math.floor((event.y - layout.box.y) * BoardHeight / layout.box.height),
+    };
+  }
+
+  async function TapMenu(page, menu, item) {
+    await page.tap(menu);
+    await page.tap(item);
+    await Settle(page);
+  }
+
+  for (const { name, viewport, scale } of Profiles) {
+    test(`on ${name} the board fits, shows crisp, and plays by touch`, async () => {
+      const browser = await LaunchBrowser({ viewport, deviceScaleFactor: scale, isMobile: true,
+                                            hasTouch: true });
+      try {
+        const page = await OpenPage(browser.context, site.url);
+        let layout = await Layout(page);
+        AssertFitted(layout, scale, 'before a game');
+        await TapMenu(page, '#game-menu-title', '[data-command="start"]');
+        let game = await AssertTouchGame(page);
+        await AssertCanvasShowsBoard(page, layout, scale, 'a new game');
+
+        // Taps on the grey, the cat, a cross, an open disc and then the fence it got: only the
+        // open disc is walled, and the cat steps once.
+        const cross = game.codes.findIndex((code) => code === PresetWall);
+        const [open] = FarOpenCells(game);
+        const taps = [
+          { what: 'the grey between two discs', x: Origin(1).x + 44, y: Origin(1).y + 20 },
+          { what: 'a disc\'s grey corner', x: Origin(open).x + 1, y: Origin(open).y + 1 },
+          { what: 'the cat', ...Centre(game.cat) },
+          { what: 'a cross', ...Centre(cross) },
+          { what: 'an open disc', ...Centre(open) },
+          { what: 'the fence just placed', ...Centre(open) },
+        ];
+        for (const tap of taps) {
+          const before = await GameOf(page);
+          // Far enough apart in time not to make a double tap with the one before.
+          await page.waitForTimeout(550);
+          const pixel = await TapBoard(page, layout, tap.x, tap.y);
+          assert.deepEqual(pixel, { x: tap.x, y: tap.y }, `${tap.what}: the tap's board pixel`);
+          const after = await GameOf(page);
+          const colour = before.surface[tap.y * BoardWidth + tap.x];
+          const takes = colour !== BackgroundGray && before.codes[open] === 0 && tap.x === Centre(open).x &&
+                        tap.y === Centre(open).y;
+          assert.equal(after.codes[open], takes || before.codes[open] === PlayerWall ? PlayerWall : 0,
+                       `${tap.what}: the open disc's wall`);
+          if (!takes) AssertSameGame(after, before, tap.what);
+          else assert.notEqual(after.cat, before.cat, `${tap.what}: the cat did not step`);
+        }
+        game = await AssertTouchGame(page);
+        await AssertCanvasShowsBoard(page, layout, scale, 'after the taps');
+
+        // A double tap walls one disc, and neither zooms nor scrolls the page.
+        const [other] = FarOpenCells(game);
+        const before = await GameOf(page);
+        await page.waitForTimeout(550);
+        const point = { x: layout.box.x + (Centre(other).x + 0.5) * layout.box.width / BoardWidth,
+                        y: layout.box.y + (Centre(other).y + 0.5) * layout.box.height / BoardHeight };
+        await page.touchscreen.tap(point.x, point.y);
+        await page.touchscreen.tap(point.x, point.y);
+        await Settle(page);
+        const after = await GameOf(page);
+        assert.equal(after.codes.filter((c) => c === PlayerWall).length,
+                     before.codes.filter((c) => c === PlayerWall).length + 1, 'a double tap\'s walls');
+        AssertFitted(await Layout(page), scale, 'after a double tap');
+
+        // A second finger does nothing: two fingers down at once on two open discs wall only
+        // the first finger's.
+        const cdp = await browser.context.newCDPSession(page);
+        const [first, second] = FarOpenCells(after);
+        const at = (cell) => ({ x: layout.box.x + (Centre(cell).x + 0.5) * layout.box.width / BoardWidth,
+                                y: layout.box.y + (Centre(cell).y + 0.5) * layout.box.height / BoardHeight });
+        await page.waitForTimeout(550);
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
+          touchPoints: [{ ...at(first), id: 1 }, { ...at(second), id: 2 }] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await Settle(page);
+        const twoFingers = await GameOf(page);
+        assert.equal(twoFingers.codes[first], PlayerWall, 'the first finger\'s disc');
+        assert.equal(twoFingers.codes[second], 0, 'the second finger\'s disc');
+        await cdp.detach();
+
+        // Turning the device keeps the game and fits the board again.
+        await page.setViewportSize({ width: viewport.height, height: viewport.width });
+        layout = await FittedAfterTurning(page, viewport.height, scale);
+        AssertSameGame(await GameOf(page), twoFingers, 'the game after turning');
+        await AssertCanvasShowsBoard(page, layout, scale, 'turned');
+        await ClosePage(page);
+      } finally {
+        await browser.close();
+      }
+    });
+  }
+
+  // The board the game holds is what the surface shows.
+  async function AssertTouchGame(page) {
+    const game = await GameOf(page);
+    AssertSamePixels(game.surface, ExpectedBoard(game), 'surface against the game');
+    return game;
+  }
+
+  test('on a phone the end box opens, survives turning the phone, and closes by tap', async () => {
+    const scale = 3;
+    const browser = await LaunchBrowser({ viewport: { width: 360, height: 740 },
+                                          deviceScaleFactor: scale, isMobile: true, hasTouch: true });
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await TapMenu(page, '#game-menu-title', '[data-command="start"]');
+      let layout = await Layout(page);
+      // Far taps until the cat escapes. Now and then a cat steps to and fro beside the rim
+      // while the taps stay far away: then a new game.
+      for (let games = 0; games < 10 && !(await InfoBox(page)).open; ++games) {
+        if (games > 0) await TapMenu(page, '#game-menu-title', '[data-command="start"]');
+        for (let i = 0; i < 20 && !(await InfoBox(page)).open; ++i) {
+          const [cell] = FarOpenCells(await GameOf(page));
+          // Apart in time, so that no two taps make a double tap.
+          await page.waitForTimeout(550);
+          await TapBoard(page, layout, Centre(cell).x, Centre(cell).y);
+        }
+      }
+      assert.equal((await InfoBox(page)).open, true, 'the end box');
+      await page.setViewportSize({ width: 740, height: 360 });
+      layout = await FittedAfterTurning(page, 740, scale);
+      const box = await InfoBox(page);
+      assert.equal(box.open && box.modal, true, 'the box is still open and modal');
+      await page.tap('#info button');
+      await WaitFor('the box to close', async () => !(await InfoBox(page)).open);
+      assert.equal(await page.evaluate(() => window.morlune.state()), Over);
+
+      // About by tap too, closed by its button.
+      await TapMenu(page, '#help-menu-title', '[data-command="about"]');
+      assert.equal(await page.evaluate(() => document.getElementById('about').open), true);
+      await page.tap('#about button');
+      assert.equal(await page.evaluate(() => document.getElementById('about').open), false);
+      await ClosePage(page);
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('the page follows a dark system setting around the board, and the board not at all', async () => {
+    const browser = await LaunchBrowser({ colorScheme: 'dark' });
+    try {
+      const page = await OpenPage(browser.context, site.url);
+      await StartGameByMouse(page);
+      const colours = await page.evaluate(() => ({
+        page: getComputedStyle(document.documentElement).backgroundColor,
+        menubar: getComputedStyle(document.querySelector('.menubar')).backgroundColor,
+      }));
+      const lightness = (css) => css.match(/\d+/g).slice(0, 3).map(Number).reduce((a, b) => a + b) / 3;
+      assert.ok(lightness(colours.page) < 64 && lightness(colours.menubar) < 64,
+                `dark around the board: ${JSON.stringify(colours)}`);
+      await AssertBoardShown(page);
       await ClosePage(page);
     } finally {
       await browser.close();

@@ -103,7 +103,7 @@ function Paeth(a, b, c) {
   return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// An 8-bit RGB or RGBA PNG as 0xRRGGBB numbers, row by row.
+// An 8-bit grey, grey and alpha, RGB or RGBA PNG as 0xRRGGBB numbers, row by row.
 export function DecodePng(bytes) {
   let at = 8;
   let width = 0;
@@ -118,8 +118,8 @@ export function DecodePng(bytes) {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
       if (body[8] !== 8 || body[12] !== 0) throw new Error('only 8-bit, non-interlaced PNGs');
-      channels = { 2: 3, 6: 4 }[body[9]];
-      if (!channels) throw new Error('only RGB and RGBA PNGs');
+      channels = { 0: 1, 2: 3, 4: 2, 6: 4 }[body[9]];
+      if (!channels) throw new Error('only grey, grey and alpha, RGB and RGBA PNGs');
     } else if (type === 'IDAT') {
       data.push(body);
     }
@@ -146,7 +146,7 @@ export function DecodePng(bytes) {
   for (const line of lines) {
     for (let x = 0; x < width; ++x) {
       const i = x * channels;
-      pixels.push(line[i] << 16 | line[i + 1] << 8 | line[i + 2]);
+      pixels.push(channels >= 3 ? line[i] << 16 | line[i + 1] << 8 | line[i + 2] : line[i] * 0x010101);
     }
   }
   return { width, height, pixels };

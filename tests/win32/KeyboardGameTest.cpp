@@ -271,17 +271,16 @@ class KeyboardGameTest : public ::testing::Test {
     return seen_[static_cast<std::size_t>(cell)] == EmptyCellImage;
   }
 
-  // The open cell nearest the cursor, by rows and columns.
-  CellIndex NearestOpenCell() const {
+  // The open cell nearest the cursor, by rows and columns, and at least `fromCat` rows and
+  // columns from the cat.
+  CellIndex NearestOpenCell(int fromCat) const {
+    const auto apart = [](CellIndex a, CellIndex b) {
+      return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColumnOf(a) - ColumnOf(b));
+    };
     CellIndex best = NoCell;
-    int bestDistance = 2 * BoardSide;
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      const int distance =
-          std::abs(RowOf(cell) - RowOf(cursor_)) + std::abs(ColumnOf(cell) - ColumnOf(cursor_));
-      if (Open(cell) && distance > 0 && distance < bestDistance) {
-        best = cell;
-        bestDistance = distance;
-      }
+      if (!Open(cell) || cell == cursor_ || apart(cell, Cat()) < fromCat) continue;
+      if (best == NoCell || apart(cell, cursor_) < apart(best, cursor_)) best = cell;
     }
     return best;
   }
@@ -308,10 +307,10 @@ class KeyboardGameTest : public ::testing::Test {
     }
   }
 
-  // The end box, if there is one. The program's window shows a fence only once its thread
-  // takes messages again: after the turn, or in the box's own loop, the box then made already
-  // though perhaps not yet shown. So once the fence is on the screen, a box is there or none
-  // comes.
+  // The end box (or the About box), if there is one. The program's window shows a fence only once
+  // its thread takes messages again: after the turn, or in the box's own loop, the box then made
+  // already though perhaps not yet shown. So once the fence is on the screen, a box is there or
+  // none comes.
   HWND FindEndBox() const {
     std::pair<DWORD, HWND> found{program_->ProcessId(), nullptr};
     EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&found));
@@ -375,12 +374,15 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   ASSERT_TRUE(ScreenShowsTheGame());
   ASSERT_EQ(Cat(), StartCell);
 
-  // Turns until the end box: the cursor to the open cell nearest it, then Enter; on the second
-  // turn a real mouse press instead, which hides the ring.
+  // Turns until the end box: the cursor to the open cell nearest it away from the cat, then
+  // Enter or Space; on the second turn a real mouse press instead, which hides the ring. Walls
+  // out of the cat's way let it run to the rim in a few turns.
   HWND box = nullptr;
-  for (int turn = 0; turn < 40 && box == nullptr; ++turn) {
+  std::ostringstream turns;
+  for (int turn = 0; turn < 30 && box == nullptr; ++turn) {
     SCOPED_TRACE(::testing::Message() << "turn " << turn);
-    const CellIndex target = NearestOpenCell();
+    const CellIndex target = NearestOpenCell(3);
+    turns << " cat " << Cat() << " wall " << target << ";";
     ASSERT_NE(target, NoCell);
     const CellIndex catBefore = Cat();
     if (turn == 1) {
@@ -403,7 +405,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
       ASSERT_NO_FATAL_FAILURE(Arrow("Down", 0, 0));
     }
   }
-  ASSERT_NE(box, nullptr) << "the game did not end";
+  ASSERT_NE(box, nullptr) << "the game did not end:" << turns.str();
   wchar_t caption[32] = {};
   GetWindowTextW(box, caption, 32);
   EXPECT_EQ(std::wstring(caption), L"游戏结束");
@@ -421,16 +423,27 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
 
   // Over, the cursor still moves, but Enter walls nothing: the arrow after it shows the ring
   // moved and no new fence.
-  const CellIndex open = NearestOpenCell();
+  const CellIndex open = NearestOpenCell(0);
   ASSERT_NE(open, NoCell);
   ASSERT_NO_FATAL_FAILURE(MoveCursorTo(open));
   const bool up = RowOf(cursor_) > 0;
   Keys("Return");
   ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Up" : "Down", up ? -1 : 1, 0));
 
+  // The About box by keys, closed with Enter: the next arrow reaches the board.
+  Keys("alt+h a");
+  HWND about = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    about = FindEndBox();
+    return about != nullptr && GetForegroundWindow() == about;
+  })) << "no About box with the keyboard";
+  Keys("Return");
+  ASSERT_TRUE(WaitUntil([about] { return !IsWindow(about); })) << "Enter did not close it";
+  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Down" : "Up", up ? 1 : -1, 0));
+
   // Esc closes the open menu, a second leaves the menu bar; the next arrow reaches the board.
   Keys("alt+f Escape Escape");
-  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Down" : "Up", up ? 1 : -1, 0));
+  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Up" : "Down", up ? -1 : 1, 0));
   EXPECT_TRUE(IsWindow(window_));
 
   // Esc on the board ends the program.

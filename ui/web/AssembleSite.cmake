@@ -31,7 +31,34 @@ function(morlune_inline html_var link text_file opening closing)
   set(${html_var} "${html}" PARENT_SCOPE)
 endfunction()
 
+# The board's facts, from the program's own definitions: the canvas's size and first grey, and
+# the pictures the page preloads and decodes.
+execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE facts_result)
+if(NOT facts_result EQUAL 0)
+  message(FATAL_ERROR "the board's facts could not be read: ${facts_result}")
+endif()
+string(REGEX MATCHALL "[^\n]+" fact_lines "${facts}")
+foreach(line IN LISTS fact_lines)
+  string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
+  set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+endforeach()
+foreach(name board-width board-height picture-size background pictures)
+  if(NOT DEFINED fact_${name})
+    message(FATAL_ERROR "the board's facts lack ${name}")
+  endif()
+endforeach()
+set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
+data-picture-size=\"${fact_picture-size}\" data-pictures=\"${fact_pictures}\" \
+data-background=\"${fact_background}\"")
+set(PICTURE_PRELOADS "")
+string(REPLACE " " ";" picture_names "${fact_pictures}")
+foreach(name IN LISTS picture_names)
+  string(APPEND PICTURE_PRELOADS
+         "<link rel=\"preload\" href=\"pictures/${name}.png\" as=\"fetch\" type=\"image/png\" crossorigin>\n")
+endforeach()
+
 file(READ ${PAGE_DIR}/index.html page)
+string(CONFIGURE "${page}" page @ONLY)
 morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" ${PAGE_DIR}/morlune.css
                "<style>" "</style>" css)
 morlune_inline(page "<script src=\"morlune-core.js\"></script>" ${CORE_JS}

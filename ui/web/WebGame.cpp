@@ -10,13 +10,11 @@
 #include <span>
 #include <vector>
 
-#include "PageCalls.h"
 #include "RgbaPixels.h"
 #include "WebBoardView.h"
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/BoardInput.h"
-#include "morlune/BoardSurface.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
 
@@ -79,19 +77,6 @@ EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {
   const auto bytes = static_cast<std::size_t>(size) * size * morlune::RgbaBytesPerPixel;
   set->Set(static_cast<morlune::CellImage>(image),
            morlune::ScaledPictureFromRgba(size, std::span(pictureInbox).first(bytes)));
-}
-
-// Shows the board as it stands before any game, all background, while the pictures are still
-// on their way: a fresh surface is what the board's own surface holds until a game starts.
-EMSCRIPTEN_KEEPALIVE void morlune_show_first_frame() {
-  if (view) return;
-  const morlune::BoardSurface blank;
-  const morlune::PixelRect whole{0, 0, morlune::BoardWidth, morlune::BoardHeight};
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(whole.width) * whole.height *
-                                 morlune::RgbaBytesPerPixel);
-  morlune::CopyRectAsRgba(blank, whole, rgba.data());
-  morlune_page_present(rgba.data(), whole.x, whole.y, whole.width, whole.height, whole.width,
-                       whole.height);
 }
 
 // Creates the board with the pictures accepted so far, drawn for a display of `scale` device

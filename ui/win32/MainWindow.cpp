@@ -114,8 +114,6 @@ void MainWindow::OnCommand(UINT command) {
     input_->StartNewGame();
   } else if (command == AboutCommand) {
     ShowAbout();
-    // Closing the box activates no window by itself; the keyboard belongs here again.
-    SetForegroundWindow(Handle());
   }
 }
 

@@ -40,10 +40,6 @@ class ScaledPictureSet {
   std::array<std::optional<ScaledCellPicture>, 4> pictures_;
 };
 
-// The 40-pixel pictures as a set of size 40, so the board's own pictures can serve a display
-// that is not scaled.
-ScaledPictureSet AsScaledSet(const CellPictureSet& pictures);
-
 class DeviceSurface {
  public:
   // The board at `pictureSize` device pixels for every 40 board pixels, filled with

@@ -4,14 +4,13 @@
 'use strict';
 
 (() => {
-  const BoardWidth = 544;
-  const BoardHeight = 440;
-  const PictureSize = 40;
-  // In the program's order of pictures: empty, cat, cross, fence.
-  const PictureFiles = ['pictures/empty.png', 'pictures/cat.png', 'pictures/cross.png',
-                        'pictures/fence.png'];
-
+  // The board's facts come from the program, written into the canvas when the site was laid
+  // out: its size, the grey it shows before any game, and the pictures by name.
   const board = document.getElementById('board');
+  const BoardWidth = board.width;
+  const BoardHeight = board.height;
+  const PictureSize = Number(board.dataset.pictureSize);
+  const PictureFiles = board.dataset.pictures.split(' ').map((name) => `pictures/${name}.png`);
   // The canvas keeps exactly the bytes it is given, in memory rather than on the GPU.
   const boardContext = board.getContext('2d', { willReadFrequently: true });
   const info = document.getElementById('info');
@@ -26,97 +25,158 @@
   let busy = false;       // a command or a press is being handled, message box included
   let gameStarted = false;
   let openMenu = null;
-  let firstFrameShown = null;
-  const firstFrame = new Promise((resolve) => { firstFrameShown = resolve; });
 
-  // ---- Presenting the board and showing messages, for the program
+  // ---- Fitting the board to the screen
 
-  // The canvas holds one pixel per device pixel: the board's 544 by 440 at the display's
-  // scale, while its CSS size stays 544 by 440. Zoomed out, it keeps the board's own pixels.
+  const page = document.querySelector('.window');
+  const menubar = document.querySelector('.menubar');
+
   function DeviceScale() {
     return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
   }
 
-  function CanvasSize(scale) {
-    if (!(scale > 1)) return { width: BoardWidth, height: BoardHeight };
-    return { width: Math.round(BoardWidth * scale), height: Math.round(BoardHeight * scale) };
+  // The CSS pixels the board may take: the viewport less the menu bar and the page's margins.
+  function BoardRoom() {
+    const style = getComputedStyle(document.body);
+    const viewport = document.documentElement;
+    return {
+      width: viewport.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      height: viewport.clientHeight - menubar.getBoundingClientRect().height -
+              parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
   }
+
+  // The board keeps its shape and is shown as large as fits, never larger than its own size.
+  // The canvas holds one pixel per device pixel of the size it is shown at; zoomed out with
+  // room to spare, it keeps the board's own pixels.
+  function BoardFit() {
+    const scale = DeviceScale();
+    const room = BoardRoom();
+    const fit = Math.min(1, room.width / BoardWidth, room.height / BoardHeight);
+    if (fit >= 1 && scale <= 1) {
+      return { fits: true, width: BoardWidth, height: BoardHeight, scale: 1 };
+    }
+    if (fit >= 1) {
+      return { fits: true, width: Math.round(BoardWidth * scale),
+               height: Math.round(BoardHeight * scale), scale };
+    }
+    // Shrunk to fit, it must not grow past the room by rounding, and its size in CSS pixels
+    // must be one the browser lays out exactly, or the canvas would be resampled.
+    const granule = DeviceGranule(scale);
+    const shrink = (length) => Math.max(granule, Math.floor(length * fit * scale / granule) * granule);
+    return { fits: false, width: shrink(BoardWidth), height: shrink(BoardHeight), scale };
+  }
+
+  // The fewest device pixels that make a whole number of the browser's layout units (1/64 of
+  // a CSS pixel): a length in device pixels that is a multiple of it is laid out exactly.
+  function DeviceGranule(scale) {
+    for (let granule = 1; granule <= 64; ++granule) {
+      const units = granule / scale * 64;
+      if (Math.abs(units - Math.round(units)) < 1e-6) return granule;
+    }
+    return 1;
+  }
+
+  // The board before the program is ready: the grey it shows before any game.
+  function PaintGreyBoard() {
+    boardContext.fillStyle = board.dataset.background;
+    boardContext.fillRect(0, 0, board.width, board.height);
+  }
+
+  // Sizes the board for the room and the display's scale now, and has the program draw for
+  // it. Setting the canvas's size clears it, so then the whole board is put back.
+  let shownScale = null;
+  function FitBoard() {
+    // A small screen has no room for the page's margins.
+    document.body.classList.remove('compact');
+    let fit = BoardFit();
+    if (!fit.fits) {
+      document.body.classList.add('compact');
+      fit = BoardFit();
+    }
+    const cssWidth = fit.width / fit.scale;
+    board.style.width = `${cssWidth}px`;
+    board.style.height = `${fit.height / fit.scale}px`;
+    page.style.width = `${cssWidth}px`;
+    // Centred, with the board's left edge on a device pixel that the layout reaches exactly.
+    const granule = DeviceGranule(fit.scale);
+    const left = (document.documentElement.clientWidth - cssWidth) / 2 * fit.scale;
+    page.style.marginLeft = `${Math.max(0, Math.floor(left / granule) * granule / fit.scale)}px`;
+    const resized = board.width !== fit.width || board.height !== fit.height;
+    if (resized) {
+      board.width = fit.width;
+      board.height = fit.height;
+    }
+    if (!game) {
+      if (resized) PaintGreyBoard();
+      return;
+    }
+    const deviceScale = fit.width / BoardWidth;
+    if (deviceScale !== shownScale) {
+      shownScale = deviceScale;
+      game._morlune_set_device_scale(deviceScale);
+    }
+    if (resized) game._morlune_present_all();
+  }
+
+  // ---- Presenting the board and showing messages, for the program
 
   // Where the program's pixels are put first when they are not the canvas's own size.
   let staging = null;
 
   // (x, y, width, height) is in the pixels of the board as the program shows it, boardWidth by
-  // boardHeight: pictures made for the display's scale land one to one on the canvas. Others
-  // are fitted to it: larger pictures scaled down smoothly, the board's own enlarged as blocks.
+  // boardHeight: pictures made for the canvas's scale land one to one on it. Others are fitted
+  // to it, scaled smoothly, except the board's own pixels enlarged, which stay sharp blocks.
   function PresentBoard(rgba, x, y, width, height, boardWidth, boardHeight) {
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length),
                                  width, height);
     if (boardWidth === board.width && boardHeight === board.height) {
       boardContext.putImageData(pixels, x, y);
-    } else {
-      if (!staging || staging.canvas.width !== boardWidth ||
-          staging.canvas.height !== boardHeight) {
-        const canvas = document.createElement('canvas');
-        canvas.width = boardWidth;
-        canvas.height = boardHeight;
-        staging = canvas.getContext('2d', { willReadFrequently: true });
-      }
-      staging.putImageData(pixels, x, y);
-      const smooth = boardWidth > BoardWidth;
-      // Smoothing reads a pixel's neighbours too, so a margin keeps the edges seamless.
-      const margin = smooth ? 1 : 0;
-      const left = Math.max(0, x - margin);
-      const top = Math.max(0, y - margin);
-      const right = Math.min(boardWidth, x + width + margin);
-      const bottom = Math.min(boardHeight, y + height + margin);
-      const sx = board.width / boardWidth;
-      const sy = board.height / boardHeight;
-      boardContext.imageSmoothingEnabled = smooth;
-      boardContext.imageSmoothingQuality = 'high';
-      boardContext.drawImage(staging.canvas, left, top, right - left, bottom - top, left * sx,
-                             top * sy, (right - left) * sx, (bottom - top) * sy);
+      return;
     }
-    if (firstFrameShown) {
-      const shown = firstFrameShown;
-      firstFrameShown = null;
-      requestAnimationFrame(() => {
-        performance.mark('morlune-first-frame');
-        shown();
-      });
+    if (!staging || staging.canvas.width !== boardWidth ||
+        staging.canvas.height !== boardHeight) {
+      const canvas = document.createElement('canvas');
+      canvas.width = boardWidth;
+      canvas.height = boardHeight;
+      staging = canvas.getContext('2d', { willReadFrequently: true });
     }
+    staging.putImageData(pixels, x, y);
+    const smooth = boardWidth > BoardWidth || board.width < boardWidth;
+    // Smoothing reads a pixel's neighbours too, so a margin keeps the edges seamless.
+    const margin = smooth ? 1 : 0;
+    const left = Math.max(0, x - margin);
+    const top = Math.max(0, y - margin);
+    const right = Math.min(boardWidth, x + width + margin);
+    const bottom = Math.min(boardHeight, y + height + margin);
+    const sx = board.width / boardWidth;
+    const sy = board.height / boardHeight;
+    boardContext.imageSmoothingEnabled = smooth;
+    boardContext.imageSmoothingQuality = 'high';
+    boardContext.drawImage(staging.canvas, left, top, right - left, bottom - top, left * sx,
+                           top * sy, (right - left) * sx, (bottom - top) * sy);
   }
 
-  // Sizes the canvas for the display's scale now and has the program draw for it. Setting
-  // the canvas's size clears it, so then the whole board is put back.
-  let shownScale = null;
-  function FollowDeviceScale() {
-    const scale = DeviceScale();
-    const size = CanvasSize(scale);
-    const resized = board.width !== size.width || board.height !== size.height;
-    if (resized) {
-      board.width = size.width;
-      board.height = size.height;
-    }
-    if (!game) return;
-    if (scale !== shownScale) {
-      shownScale = scale;
-      game._morlune_set_device_scale(scale);
-    }
-    if (resized) game._morlune_present_all();
-  }
+  // The grey board is up as soon as this script runs, before the program has loaded.
+  FitBoard();
+  PaintGreyBoard();
+  const firstFrame = new Promise((resolve) => requestAnimationFrame(() => {
+    performance.mark('morlune-first-frame');
+    resolve();
+  }));
 
   // A scale change shows in a media query for the current resolution no longer matching
-  // (moving to another monitor, zooming); a resize catches browsers that miss that.
+  // (moving to another monitor, zooming); a resize catches turning the device, resizing the
+  // window, and browsers that miss the query.
   function WatchDeviceScale() {
     const query = window.matchMedia(`(resolution: ${DeviceScale()}dppx)`);
     query.addEventListener('change', () => {
-      FollowDeviceScale();
+      FitBoard();
       WatchDeviceScale();
     }, { once: true });
   }
-  FollowDeviceScale();
   WatchDeviceScale();
-  window.addEventListener('resize', FollowDeviceScale);
+  window.addEventListener('resize', FitBoard);
 
   // Settles when the player closes the box, with OK, Enter, Space or Esc. The browser then
   // gives the focus back to where it was: a key or a press on the board leaves it there.
@@ -145,6 +205,8 @@
 
   // A game started from the menu leaves the keyboard on the board.
   function StartGame() {
+    // Given before the program is ready, the command waits for it rather than being lost.
+    if (!game) return loaded.then(StartGame);
     return Run(() => {
       gameStarted = true;
       game._morlune_start_game();
@@ -172,36 +234,69 @@
 
   const Commands = { start: StartGame, about: ShowAbout };
 
-  // Mouse events carry whole CSS pixels, rounded; pointer events carry the exact position.
-  // The press is taken from the mouse event, which knows whether it is the second press of a
-  // double-click, at the position the pointer events gave for it.
-  let pointer = null;
-  const NotePointer = (event) => {
-    pointer = { x: event.clientX, y: event.clientY };
-  };
-  board.addEventListener('pointerdown', NotePointer);
-  board.addEventListener('pointermove', NotePointer);
-
-  // Only a plain left press counts; the second press of a double-click does not (a third
-  // starts over, as on the desktop). Board pixels are CSS pixels, floored, whatever the zoom.
-  // The press is kept from the browser, focus included: the board takes the keyboard itself.
-  board.addEventListener('mousedown', (event) => {
-    event.preventDefault();
-    board.focus({ preventScroll: true });
+  // Only a plain left press counts, and the second press of a double-click (or of a double
+  // tap) counts for nothing, as on the desktop; a third starts over. Board pixels are CSS
+  // pixels, floored from the exact position, whatever the zoom or the size the board is
+  // shown at.
+  function PressAt(clientX, clientY) {
     if (openMenu) {
       CloseMenu(false);
       return;
-    }
-    if (event.button !== 0 || event.detail % 2 === 0) return;
-    let { clientX, clientY } = event;
-    if (pointer && Math.abs(pointer.x - clientX) < 1 && Math.abs(pointer.y - clientY) < 1) {
-      ({ x: clientX, y: clientY } = pointer);
     }
     const bounds = board.getBoundingClientRect();
     const x = Math.floor((clientX - bounds.left) * BoardWidth / bounds.width);
     const y = Math.floor((clientY - bounds.top) * BoardHeight / bounds.height);
     if (x < 0 || y < 0 || x >= BoardWidth || y >= BoardHeight) return;
     Press(x, y);
+  }
+
+  // A finger or a pen presses on its pointerdown; taking that event keeps the browser from
+  // making up mouse events after it, so a tap is one press. Only the first finger counts. The
+  // page tells a double tap by the desktop's usual time and a distance shorter than any two
+  // discs' centres are apart on the smallest board.
+  const DoubleTapTime = 500;
+  const DoubleTapDistance = 24;
+  let lastTap = null;
+  function IsSecondTap(event) {
+    const second = lastTap !== null && lastTap.type === event.pointerType &&
+        event.timeStamp - lastTap.time <= DoubleTapTime &&
+        Math.hypot(event.clientX - lastTap.x, event.clientY - lastTap.y) <= DoubleTapDistance;
+    lastTap = second ? null : { type: event.pointerType, time: event.timeStamp,
+                                x: event.clientX, y: event.clientY };
+    return second;
+  }
+
+  // The mouse's press is taken on the mousedown that follows its pointerdown, which carries
+  // the system's click count, at the exact position the pointerdown gave (mouse events carry
+  // whole CSS pixels, rounded).
+  let mousePointer = null;
+  board.addEventListener('pointerdown', (event) => {
+    if (event.pointerType === 'mouse') {
+      mousePointer = { x: event.clientX, y: event.clientY };
+      return;
+    }
+    // The press is kept from the browser, focus included: the board takes the keyboard itself.
+    event.preventDefault();
+    board.focus({ preventScroll: true });
+    if (!event.isPrimary || event.button !== 0 || IsSecondTap(event)) return;
+    PressAt(event.clientX, event.clientY);
+  });
+  board.addEventListener('pointermove', (event) => {
+    if (event.pointerType === 'mouse') mousePointer = { x: event.clientX, y: event.clientY };
+  });
+  board.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    board.focus({ preventScroll: true });
+    if (event.button !== 0 || event.detail % 2 === 0) {
+      if (openMenu) CloseMenu(false);
+      return;
+    }
+    let { clientX, clientY } = event;
+    if (mousePointer && Math.abs(mousePointer.x - clientX) < 1 &&
+        Math.abs(mousePointer.y - clientY) < 1) {
+      ({ x: clientX, y: clientY } = mousePointer);
+    }
+    PressAt(clientX, clientY);
   });
   board.addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -262,7 +357,10 @@
     for (const item of menu.items) item.addEventListener('click', () => Activate(item));
   }
 
-  document.addEventListener('mousedown', (event) => {
+  // A press elsewhere closes an open menu; on the board, the press does (and then counts for
+  // nothing).
+  document.addEventListener('pointerdown', (event) => {
+    if (event.target === board) return;
     if (openMenu && !openMenu.title.parentElement.contains(event.target)) CloseMenu(false);
   });
 
@@ -349,14 +447,10 @@
       (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
   }
 
-  // The grey board shows as soon as the program runs; the menus and the board take input
-  // once the pictures are in too.
+  // The grey board is already up; the menus and the board take input once the program and the
+  // pictures are in too. A game started before then waits for them.
   async function Load() {
-    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo })
-      .then((instance) => {
-        instance._morlune_show_first_frame();
-        return instance;
-      });
+    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo });
     const [ready, pictures, scaledSets] = await Promise.all([
       program, Promise.all(PictureFiles.map((file) => DecodePicture(file))),
       program.then(DecodeScaledPictures)]);
@@ -372,11 +466,11 @@
         ready._morlune_accept_scaled_picture(size, image);
       });
     }
-    shownScale = DeviceScale();
-    FollowDeviceScale();
+    FitBoard();
+    shownScale = board.width / BoardWidth;
     ready._morlune_open_board(shownScale);
     game = ready;
-    FollowDeviceScale();
+    performance.mark('morlune-ready');
     await firstFrame;
   }
 
@@ -398,14 +492,19 @@
       takingOver = true;
       registration.waiting.postMessage('take-over');
     };
+    // A worker that is still installing when the page registers is watched as well as one
+    // found later, so that a build installed during the visit always gets its chance.
+    const WatchInstall = (registration, worker) => {
+      if (!worker) return;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed') TakeOverIfIdle(registration);
+      });
+    };
     navigator.serviceWorker.register('sw.js').then((registration) => {
       TakeOverIfIdle(registration);
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        worker.addEventListener('statechange', () => {
-          if (worker.state === 'installed') TakeOverIfIdle(registration);
-        });
-      });
+      WatchInstall(registration, registration.installing);
+      registration.addEventListener('updatefound',
+                                    () => WatchInstall(registration, registration.installing));
     }, () => {});
   }
 
