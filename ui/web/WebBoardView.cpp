@@ -33,16 +33,33 @@ WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet
     : SurfaceView(std::move(pictures), std::move(scaledSets)) {}
 
 void WebBoardView::ShowInfo(std::string_view text, std::string_view caption) {
+  // What was drawn before the message is on the screen while it is open.
+  Flush();
   const std::string textCopy(text);
   const std::string captionCopy(caption);
   morlune_page_show_info(textCopy.c_str(), captionCopy.c_str());
 }
 
 void WebBoardView::PresentAll() {
-  Present({0, 0, BoardWidth, BoardHeight});
+  SurfaceChanged({0, 0, BoardWidth, BoardHeight});
 }
 
 void WebBoardView::SurfaceChanged(const PixelRect& changed) {
+  if (IsEmpty(pending_)) {
+    pending_ = changed;
+    return;
+  }
+  const int left = std::min(pending_.x, changed.x);
+  const int top = std::min(pending_.y, changed.y);
+  const int right = std::max(pending_.x + pending_.width, changed.x + changed.width);
+  const int bottom = std::max(pending_.y + pending_.height, changed.y + changed.height);
+  pending_ = {left, top, right - left, bottom - top};
+}
+
+void WebBoardView::Flush() {
+  if (IsEmpty(pending_)) return;
+  const PixelRect changed = pending_;
+  pending_ = {};
   Present(changed);
 }
 

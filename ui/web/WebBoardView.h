@@ -21,9 +21,13 @@ class WebBoardView final : public SurfaceView {
   // here until OK, so the view calls come in the same order as on the desktop.
   void ShowInfo(std::string_view text, std::string_view caption) override;
 
-  // Puts the whole shown board on the canvas: the first frame, and again whenever the browser
-  // has thrown the canvas's pixels away.
+  // Has the whole shown board put on the canvas at the next Flush: when the board opens, and
+  // whenever the browser has thrown the canvas's pixels away.
   void PresentAll();
+
+  // Puts on the canvas what has changed since the last time, as one rectangle: the page asks
+  // after each command, so that a new game's 131 draws reach the canvas once.
+  void Flush();
 
  protected:
   void SurfaceChanged(const PixelRect& changed) override;
@@ -34,6 +38,7 @@ class WebBoardView final : public SurfaceView {
   void PutCursorOver(const ShownBoard& shown, const PixelRect& device);
 
   std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page, grown as needed
+  PixelRect pending_;               // changed, in board pixels, and not yet on the canvas
 };
 
 }  // namespace morlune

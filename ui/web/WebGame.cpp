@@ -87,25 +87,35 @@ EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   view->SetDeviceScale(scale);
   input.emplace(controller, *view);
   view->PresentAll();
+  view->Flush();
 }
 
 // The display's scale changed: the board is drawn again from the pictures for it, if those
 // are others. Returns the picture size now shown (40: the board's own pixels).
 EMSCRIPTEN_KEEPALIVE int morlune_set_device_scale(double scale) {
-  return view ? view->SetDeviceScale(scale) : morlune::CellImageSize;
+  if (!view) return morlune::CellImageSize;
+  const int size = view->SetDeviceScale(scale);
+  view->Flush();
+  return size;
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_present_all() {
-  if (view) view->PresentAll();
+  if (!view) return;
+  view->PresentAll();
+  view->Flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
-  if (input) input->StartNewGame();
+  if (!input) return;
+  input->StartNewGame();
+  view->Flush();
 }
 
 // May suspend in a message; the page waits for the promise the call returns.
 EMSCRIPTEN_KEEPALIVE void morlune_press(int x, int y) {
-  if (input) input->Press(x, y);
+  if (!input) return;
+  input->Press(x, y);
+  view->Flush();
 }
 
 // `key` counts the BoardKey values in order: Left, Right, Up, Down, Activate. Activate may wall
@@ -113,6 +123,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_press(int x, int y) {
 EMSCRIPTEN_KEEPALIVE void morlune_key(int key) {
   if (!input || key < 0 || key > static_cast<int>(morlune::BoardKey::Activate)) return;
   input->Key(static_cast<morlune::BoardKey>(key));
+  view->Flush();
 }
 
 // The keyboard cursor as the page and its tests see it: whether there is one yet (not before
