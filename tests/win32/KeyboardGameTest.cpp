@@ -201,11 +201,18 @@ class KeyboardGameTest : public ::testing::Test {
     ASSERT_LE(corner.y, GetSystemMetrics(SM_CYSCREEN));
 
     // The window has the keyboard, as a player's click on its title would give it.
-    const unsigned long xWindow = XWindowOf(window_);
-    ASSERT_NE(xWindow, 0u);
-    ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow), PatienceSeconds));
-    WaitUntil([this] { return GetForegroundWindow() == window_; });
-    ASSERT_EQ(GetForegroundWindow(), window_);
+    xWindow_ = XWindowOf(window_);
+    ASSERT_NE(xWindow_, 0u);
+    ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow_), PatienceSeconds));
+    ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); }));
+  }
+
+  // Whether keys reach the window: it is the foreground window, and the X server sends the
+  // keys to its X window.
+  bool HasTheKeyboard() const {
+    if (GetForegroundWindow() != window_) return false;
+    const std::optional<std::string> focus = RunXdotool("getwindowfocus", PatienceSeconds);
+    return focus && *focus == std::to_string(xWindow_) + "\n";
   }
 
   // Real key strokes, in order, to whichever window has the keyboard.
@@ -333,6 +340,7 @@ class KeyboardGameTest : public ::testing::Test {
   std::unique_ptr<ScreenJudge> judge_;
   std::unique_ptr<ShippedProgramRun> program_;
   HWND window_ = nullptr;
+  unsigned long xWindow_ = 0;
   HWND canvas_ = nullptr;
   std::set<CellIndex> fences_;
   std::set<CellIndex> crosses_;
@@ -417,8 +425,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   Keys("Return");
   WaitUntil([box] { return !IsWindow(box); });
   ASSERT_FALSE(IsWindow(box)) << "Enter did not close the box";
-  WaitUntil([this] { return GetForegroundWindow() == window_; });
-  EXPECT_EQ(GetForegroundWindow(), window_);
+  ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); })) << "the keyboard did not come back";
   ASSERT_TRUE(ScreenShowsTheGame()) << "after the box";
 
   // Over, the cursor still moves, but Enter walls nothing: the arrow after it shows the ring
@@ -439,6 +446,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   })) << "no About box with the keyboard";
   Keys("Return");
   ASSERT_TRUE(WaitUntil([about] { return !IsWindow(about); })) << "Enter did not close it";
+  ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); })) << "the keyboard did not come back";
   ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Down" : "Up", up ? 1 : -1, 0));
 
   // Esc closes the open menu, a second leaves the menu bar; the next arrow reaches the board.
