@@ -799,17 +799,23 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
         time.sleep(0.5)
         check(board.board_is_grey(desktop.screenshot()), "a key changed the board before a game")
 
-        # Alt+F, then S and at once an arrow: the board has the keyboard as soon as the menu
-        # has closed, and the first arrow only shows the cursor where a game starts it.
+        # Alt+F, then S: a new game, whose cursor is hidden, and the board's taking the keyboard
+        # shows nothing on it. The very next key, an arrow, reaches the board and only shows
+        # the cursor where a game starts it.
         desktop.type("alt+f")
         wait_for("the game menu to open", lambda: board.pixel(
             desktop.screenshot(), board.device(10), board.device(10)) != GREY)
-        desktop.type("s", "Left")
-        cursor = 61
-        shown = board_with_cursor(cursor, "a new game with the cursor shown on cell 61",
+        desktop.type("s")
+        shown = board_with_cursor(None, "a new game with the cursor hidden",
                                   lambda now: describe(now)["cat"] == [61] and
                                   len(describe(now)["cross"]) == 9)
-        print("keyboard: a new game by Alt+F, S; the cursor shown on cell %d" % cursor)
+        desktop.type("Left")
+        cursor = 61
+        before = shown
+        shown = board_with_cursor(cursor, "the first arrow to show the cursor on cell 61",
+                                  lambda now: now == before)
+        print("keyboard: a new game by Alt+F, S; the next key, an arrow, showed the cursor on "
+              "cell %d" % cursor)
         keys = 0
 
         def move_to(target):
