@@ -478,12 +478,20 @@
 
   // A newer build that the worker has installed takes over at once while no game has been
   // started on this page, and the page reloads from it; otherwise on the next visit.
+  // A page that a build's worker served reloads when another build's worker takes it over
+  // while no game has been started on it, whether this page asked for that or the browser
+  // activated the new worker by itself (as it may while the page is still loading), so that a
+  // page is always wholly one build's. The listener is in place before anything else can
+  // happen; a page that no worker served yet is only claimed by the first one, and stays.
+  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (!gameStarted) location.reload();
+    });
+  }
+
   function KeepSiteOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     let takingOver = false;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (takingOver) location.reload();
-    });
     const TakeOverIfIdle = (registration) => {
       if (!registration.waiting || !navigator.serviceWorker.controller || gameStarted ||
           takingOver) {
