@@ -47,9 +47,12 @@ foreach(name board-width board-height picture-size background pictures)
     message(FATAL_ERROR "the board's facts lack ${name}")
   endif()
 endforeach()
+# The larger pictures' sizes, which the program is built with too (CMakeLists.txt).
+string(REPLACE ";" " " scaled_picture_sizes "${SCALED_PICTURE_SIZES}")
 set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
 data-picture-size=\"${fact_picture-size}\" data-pictures=\"${fact_pictures}\" \
-data-background=\"${fact_background}\"")
+data-background=\"${fact_background}\" \
+data-scaled-picture-sizes=\"${scaled_picture_sizes}\"")
 set(PICTURE_PRELOADS "")
 string(REPLACE " " ";" picture_names "${fact_pictures}")
 foreach(name IN LISTS picture_names)

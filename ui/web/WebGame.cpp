@@ -56,12 +56,6 @@ EMSCRIPTEN_KEEPALIVE void morlune_accept_picture(int image) {
       morlune::PictureFromRgba(std::span(pictureInbox).first<morlune::PictureRgbaBytes>()));
 }
 
-// The sizes of the larger pictures, for scaled displays: the i-th, or 0 past the last.
-EMSCRIPTEN_KEEPALIVE int morlune_scaled_picture_size(int i) {
-  if (i < 0 || i >= static_cast<int>(std::size(ScaledPictureSizes))) return 0;
-  return ScaledPictureSizes[i];
-}
-
 // The inbox holds picture `image` drawn `size` pixels square; a size not in the list above is
 // refused.
 EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {

@@ -11,6 +11,7 @@
   const BoardHeight = board.height;
   const PictureSize = Number(board.dataset.pictureSize);
   const PictureFiles = board.dataset.pictures.split(' ').map((name) => `pictures/${name}.png`);
+  const ScaledPictureSizes = board.dataset.scaledPictureSizes.split(' ').map(Number);
   // The canvas keeps exactly the bytes it is given, in memory rather than on the GPU.
   const boardContext = board.getContext('2d', { willReadFrequently: true });
   const info = document.getElementById('info');
@@ -435,16 +436,12 @@
     }
   }
 
-  // The larger pictures for scaled displays, every size the program knows, as
+  // The larger pictures for scaled displays, every size the program is built with, as
   // [size, [empty, cat, cross, fence]]. All are loaded, so that the board follows the display
-  // to another scale without waiting; they are asked for once the first frame is out.
-  async function DecodeScaledPictures(program) {
-    const sizes = [];
-    for (let i = 0, size; (size = program._morlune_scaled_picture_size(i)) > 0; ++i) {
-      sizes.push(size);
-    }
-    return Promise.all(sizes.map(async (size) => [size, await Promise.all(PictureFiles.map(
-      (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
+  // to another scale without waiting.
+  function DecodeScaledPictures() {
+    return Promise.all(ScaledPictureSizes.map(async (size) => [size, await Promise.all(
+      PictureFiles.map((file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
   }
 
   // The grey board is already up; the menus and the board take input once the program and the
@@ -453,7 +450,7 @@
     const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo });
     const [ready, pictures, scaledSets] = await Promise.all([
       program, Promise.all(PictureFiles.map((file) => DecodePicture(file))),
-      program.then(DecodeScaledPictures)]);
+      DecodeScaledPictures()]);
     pictures.forEach((rgba, image) => {
       if (!rgba) return;
       ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
@@ -516,7 +513,11 @@
     }, () => {});
   }
 
-  const loaded = Load();
+  // The program's loader comes after this script in the page, so that the grey board is up
+  // before the loader is even read; by DOMContentLoaded it has run.
+  const loaded = new Promise((resolve) => {
+    document.addEventListener('DOMContentLoaded', resolve, { once: true });
+  }).then(Load);
   // The worker is registered once the page is up. Its first install fetches the whole site
   // again, which would compete with the page's own loading; and in one of 40 cold loads with
   // the worker registered at once, a picture's decoding never finished once the worker took
