@@ -19,7 +19,10 @@
 namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
-    : QMainWindow(parent), controller_(controller) {
+    : MainWindow(controller, SourceTexts(), parent) {}
+
+MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWidget* parent)
+    : QMainWindow(parent), controller_(controller), texts_(texts) {
   // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -43,11 +46,11 @@ void MainWindow::BuildMenus() {
   // The menus belong in the window, whose client area is sized around them, and not in a
   // menu bar the desktop may offer to take over.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QMenu* gameMenu = menuBar()->addMenu(ToQString(GameMenuText));
-  gameMenu->addAction(ToQString(StartGameItemText), this,
+  QMenu* gameMenu = menuBar()->addMenu(ToQString(texts_.Text(GameMenuText)));
+  gameMenu->addAction(ToQString(texts_.Text(StartGameItemText)), this,
                       [this] { controller_.StartNewGame(*canvas_); });
-  QMenu* helpMenu = menuBar()->addMenu(ToQString(HelpMenuText));
-  helpMenu->addAction(ToQString(AboutItemText), this, &MainWindow::ShowAbout);
+  QMenu* helpMenu = menuBar()->addMenu(ToQString(texts_.Text(HelpMenuText)));
+  helpMenu->addAction(ToQString(texts_.Text(AboutItemText)), this, &MainWindow::ShowAbout);
 }
 
 void MainWindow::PlaceOnPrimaryScreen() {
@@ -86,8 +89,8 @@ void MainWindow::ShowAbout() {
   box->setWindowModality(Qt::NonModal);
   box->setWindowTitle(ToQString(WindowCaption));
   box->setIconPixmap(ProgramIcon().pixmap(64, 64));
-  box->setText(ToQString(AboutApplicationName));
-  box->setInformativeText(ToQString(AboutCreditLine));
+  box->setText(ToQString(texts_.Text(AboutApplicationName)));
+  box->setInformativeText(ToQString(texts_.Text(AboutCreditLine)));
   box->setStandardButtons(QMessageBox::Ok);
   aboutBox_ = box;
   box->show();
