@@ -4,9 +4,9 @@
   catalog_tables.py OUTPUT.cpp LANGUAGE=FILE.mo...
 
 The program reads no files when it runs, so every catalog is compiled in. Each becomes a table
-of its messages sorted by key (the context, a 0x04 byte and the source text, as gettext keys
-them), each translation holding its plural forms separated by NUL bytes, and its plural rule
-from the Plural-Forms header, written as the C expression it is.
+of its messages sorted by context and source text, each translation holding its plural forms
+separated by NUL bytes, and its plural rule from the Plural-Forms header, written as the C
+expression it is.
 """
 
 import re
@@ -60,8 +60,10 @@ def catalog(language, path):
     for original, translation in messages:
         if not original:
             continue
-        # A plural message is keyed by its singular alone; the plural is the source's fallback.
-        entries.append((original.split(b"\0")[0], translation, b"\0" in original))
+        # gettext keys a message by its context, a 0x04 byte and its text, and a counted one
+        # by its singular, a NUL and its plural; the plural is the source's own fallback.
+        context, _, text = original.rpartition(b"\x04")
+        entries.append((context, text.split(b"\0")[0], translation, b"\0" in text))
     entries.sort()
     return language, forms, rule, entries
 
@@ -70,24 +72,26 @@ def main():
     output, specs = sys.argv[1], sys.argv[2:]
     catalogs = [catalog(*spec.split("=", 1)) for spec in specs]
     out = ["// Written by cmake/catalog_tables.py from the compiled catalogs in po/; not edited.",
-           '#include "CompiledCatalogs.h"', "", "namespace morlune {", "namespace {", ""]
-    for language, _, _, entries in catalogs:
+           '#include "CompiledCatalogs.h"', '#include "morlune/Catalogs.h"', "",
+           "namespace morlune {", "namespace {", ""]
+    for language, forms, rule, entries in catalogs:
         name = language.replace("-", "_")
         out.append(f"constexpr CatalogEntry Entries_{name}[] = {{")
-        for key, translation, plural in entries:
-            out.append(f"    {{{literal(key)}, {literal(translation)}, "
-                       f"{'true' if plural else 'false'}}},")
+        for context, text, translation, counted in entries:
+            out.append(f"    {{{literal(context)}, {literal(text)}, {literal(translation)}, "
+                       f"{'true' if counted else 'false'}}},")
         out.append("};")
+        out.append(f"constexpr CompiledCatalog Compiled_{name}{{")
+        out.append(f'    "{language}", Entries_{name}, {forms},')
+        out.append("    []([[maybe_unused]] unsigned long n) -> unsigned long {")
+        out.append(f"      return static_cast<unsigned long>({rule});")
+        out.append("    }};")
         out.append("")
     out.append("}  // namespace")
     out.append("")
-    out.append("const CompiledCatalog CompiledCatalogs[] = {")
-    for language, forms, rule, _ in catalogs:
-        name = language.replace("-", "_")
-        out.append(f'    {{"{language}", Entries_{name}, {forms},')
-        out.append(f"     []([[maybe_unused]] unsigned long n) -> unsigned long {{")
-        out.append(f"       return static_cast<unsigned long>({rule});")
-        out.append("     }},")
+    out.append("constinit const Catalog CompiledCatalogList[] = {")
+    for language, _, _, _ in catalogs:
+        out.append(f"    Catalog(Compiled_{language.replace('-', '_')}),")
     out.append("};")
     out.append(f"const std::size_t CompiledCatalogCount = {len(catalogs)};")
     out.append("")

@@ -1,108 +1,122 @@
 #include "morlune/Catalogs.h"
 
 #include <algorithm>
-#include <cctype>
-#include <optional>
-#include <vector>
+#include <array>
+#include <tuple>
 
 #include "CompiledCatalogs.h"
 
 namespace morlune {
 namespace {
 
-constexpr char ContextSeparator = '\x04';
-
 const CatalogEntry* Find(const CompiledCatalog* compiled, std::string_view context,
                          std::string_view text) {
   if (compiled == nullptr) return nullptr;
-  std::string key;
-  if (!context.empty()) {
-    key.append(context);
-    key += ContextSeparator;
-  }
-  key.append(text);
   const auto entries = compiled->entries;
-  const auto found = std::lower_bound(
-      entries.begin(), entries.end(), key,
-      [](const CatalogEntry& entry, const std::string& wanted) { return entry.key < wanted; });
-  return found != entries.end() && found->key == key ? &*found : nullptr;
+  const auto found = std::lower_bound(entries.begin(), entries.end(), std::tie(context, text),
+                                      [](const CatalogEntry& entry, const auto& wanted) {
+                                        return std::tie(entry.context, entry.text) < wanted;
+                                      });
+  if (found == entries.end() || found->context != context || found->text != text) return nullptr;
+  return &*found;
 }
 
 // The index-th of the NUL-separated forms, or nothing where there are fewer.
-std::optional<std::string_view> Form(std::string_view forms, unsigned long index) {
+bool Form(std::string_view forms, unsigned long index, std::string_view& form) {
   for (unsigned long at = 0; at < index; ++at) {
     const std::size_t end = forms.find('\0');
-    if (end == std::string_view::npos) return std::nullopt;
+    if (end == std::string_view::npos) return false;
     forms.remove_prefix(end + 1);
   }
-  return forms.substr(0, forms.find('\0'));
+  form = forms.substr(0, forms.find('\0'));
+  return true;
 }
 
-const std::vector<Catalog>& Translations() {
-  static const std::vector<Catalog> catalogs = [] {
-    std::vector<Catalog> made;
-    for (std::size_t index = 0; index < CompiledCatalogCount; ++index)
-      made.emplace_back(CompiledCatalogs[index]);
-    return made;
-  }();
-  return catalogs;
+char Lower(char letter) {
+  return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
-// A preferred language as its lower-case subtags: "zh_TW.UTF-8@x" and "zh-tw" both give
-// {"zh", "tw"}. Nothing where the entry names no language: empty, malformed, or the locales
-// C and POSIX, whose names are no language's (one letter, five).
-std::vector<std::string> Subtags(std::string_view preferred) {
-  preferred = preferred.substr(0, preferred.find_first_of(".@"));
-  std::vector<std::string> subtags(1);
-  for (const char letter : preferred) {
-    if (letter == '-' || letter == '_') {
-      if (subtags.back().empty()) return {};
-      subtags.emplace_back();
-    } else if (std::isalnum(static_cast<unsigned char>(letter)) != 0) {
-      subtags.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    } else {
-      return {};
-    }
+bool IsLetter(char letter) {
+  return Lower(letter) >= 'a' && Lower(letter) <= 'z';
+}
+
+bool IsDigit(char letter) {
+  return letter >= '0' && letter <= '9';
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// A preferred language split into its subtags: "zh_TW.UTF-8@x" and "zh-tw" both give "zh" and
+// "tw". Nothing where the entry names no language: empty, malformed, or the locales C and
+// POSIX, whose names are no language's (one letter, five).
+struct Subtags {
+  std::array<std::string_view, 8> parts{};
+  std::size_t count = 0;
+
+  bool Has(std::string_view subtag) const {
+    return std::any_of(parts.begin() + 1, parts.begin() + static_cast<std::ptrdiff_t>(count),
+                       [&](std::string_view part) { return SameLetters(part, subtag); });
   }
-  const std::string& language = subtags.front();
-  const bool alphabetic = std::all_of(language.begin(), language.end(), [](char letter) {
-    return std::isalpha(static_cast<unsigned char>(letter)) != 0;
-  });
-  if (language.size() < 2 || language.size() > 3 || !alphabetic || subtags.back().empty())
+};
+
+Subtags Split(std::string_view preferred) {
+  preferred = preferred.substr(0, preferred.find_first_of(".@"));
+  Subtags subtags;
+  while (true) {
+    const std::size_t end = std::min(preferred.find_first_of("-_"), preferred.size());
+    const std::string_view part = preferred.substr(0, end);
+    if (part.empty() || subtags.count == subtags.parts.size() ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return IsLetter(c) || IsDigit(c); }))
+      return {};
+    subtags.parts[subtags.count++] = part;
+    if (end == preferred.size()) break;
+    preferred.remove_prefix(end + 1);
+  }
+  const std::string_view language = subtags.parts[0];
+  if (language.size() < 2 || language.size() > 3 ||
+      !std::all_of(language.begin(), language.end(), IsLetter))
     return {};
   return subtags;
 }
 
-const Catalog* Named(std::string_view name) {
-  for (const Catalog& catalog : Translations())
-    if (catalog.Name() == name) return &catalog;
+// The catalog named language, or language_REGION with a region.
+const Catalog* Named(std::string_view language, std::string_view region = {}) {
+  for (const Catalog& catalog : TranslatedCatalogs()) {
+    const std::string_view name = catalog.Name();
+    if (region.empty() ? SameLetters(name, language)
+                       : name.size() == language.size() + 1 + region.size() &&
+                             SameLetters(name.substr(0, language.size()), language) &&
+                             name[language.size()] == '_' &&
+                             SameLetters(name.substr(language.size() + 1), region))
+      return &catalog;
+  }
   return nullptr;
 }
 
-const Catalog* CatalogFor(const std::vector<std::string>& subtags) {
-  const std::string& language = subtags.front();
-  const auto has = [&](std::string_view subtag) {
-    return std::find(subtags.begin() + 1, subtags.end(), subtag) != subtags.end();
-  };
-  if (language == "zh") {
+const Catalog* CatalogFor(const Subtags& subtags) {
+  const std::string_view language = subtags.parts[0];
+  if (SameLetters(language, "zh")) {
     // The script decides before the region: zh-Hans-TW is written in simplified characters.
-    if (has("hant")) return Named("zh_TW");
-    if (has("hans")) return &SourceCatalog();
-    if (has("tw") || has("hk") || has("mo")) return Named("zh_TW");
+    if (subtags.Has("hant")) return Named("zh", "TW");
+    if (subtags.Has("hans")) return &SourceCatalog();
+    if (subtags.Has("tw") || subtags.Has("hk") || subtags.Has("mo")) return Named("zh", "TW");
     return &SourceCatalog();
   }
   // The language in the player's region, then the language alone, then the language in any
-  // region the program has.
-  for (std::size_t at = 1; at < subtags.size(); ++at) {
-    if (subtags[at].size() != 2) continue;  // a script or a numeric region
-    std::string name = language + "_";
-    for (const char letter : subtags[at])
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    if (const Catalog* regional = Named(name)) return regional;
-  }
+  // region the program has. A region is two letters; a script is four, a numeric region three.
+  for (std::size_t at = 1; at < subtags.count; ++at)
+    if (subtags.parts[at].size() == 2)
+      if (const Catalog* regional = Named(language, subtags.parts[at])) return regional;
   if (const Catalog* plain = Named(language)) return plain;
-  for (const Catalog& catalog : Translations())
-    if (catalog.Name().starts_with(language + "_")) return &catalog;
+  for (const Catalog& catalog : TranslatedCatalogs()) {
+    const std::string_view name = catalog.Name();
+    if (name.size() > language.size() && name[language.size()] == '_' &&
+        SameLetters(name.substr(0, language.size()), language))
+      return &catalog;
+  }
   return nullptr;
 }
 
@@ -119,8 +133,8 @@ std::string_view Catalog::CountedText(std::string_view context, std::string_view
   if (const CatalogEntry* entry = Find(compiled_, context, singular);
       entry != nullptr && entry->counted) {
     const unsigned long index = compiled_->pluralForm(count);
-    if (index < compiled_->pluralForms)
-      if (const auto form = Form(entry->translation, index)) return *form;
+    std::string_view form;
+    if (index < compiled_->pluralForms && Form(entry->translation, index, form)) return form;
   }
   return count == 1 ? singular : plural;
 }
@@ -136,18 +150,18 @@ std::string Catalog::LanguageTag() const {
 }
 
 const Catalog& SourceCatalog() {
-  static const Catalog source;
+  static constinit const Catalog source;
   return source;
 }
 
 std::span<const Catalog> TranslatedCatalogs() {
-  return Translations();
+  return {CompiledCatalogList, CompiledCatalogCount};
 }
 
 const Catalog& ChooseCatalog(std::span<const std::string> preferredLanguages) {
   for (const std::string& preferred : preferredLanguages) {
-    const std::vector<std::string> subtags = Subtags(preferred);
-    if (subtags.empty()) continue;
+    const Subtags subtags = Split(preferred);
+    if (subtags.count == 0) continue;
     if (const Catalog* catalog = CatalogFor(subtags)) return *catalog;
   }
   return SourceCatalog();

@@ -7,22 +7,25 @@
 
 namespace morlune {
 
-// One message: its key is the text as written, after its context and a 0x04 byte where it
-// has one; its translation holds the plural forms separated by NUL bytes.
+// One message, found by its context (empty where it has none) and its text as written. Its
+// translation holds the plural forms separated by NUL bytes where it is counted.
 struct CatalogEntry {
-  std::string_view key;
+  std::string_view context;
+  std::string_view text;
   std::string_view translation;
   bool counted;
 };
 
 struct CompiledCatalog {
   std::string_view name;
-  std::span<const CatalogEntry> entries;  // sorted by key
+  std::span<const CatalogEntry> entries;  // sorted by context, then text
   unsigned long pluralForms;
   unsigned long (*pluralForm)(unsigned long count);
 };
 
-extern const CompiledCatalog CompiledCatalogs[];
+class Catalog;
+// Every catalog, in po/LINGUAS order.
+extern const Catalog CompiledCatalogList[];
 extern const std::size_t CompiledCatalogCount;
 
 }  // namespace morlune

@@ -16,8 +16,8 @@ struct CompiledCatalog;
 class Catalog final : public TextCatalog {
  public:
   // The source texts; a catalog made from nothing answers with the texts as written.
-  Catalog() = default;
-  explicit Catalog(const CompiledCatalog& compiled) : compiled_(&compiled) {}
+  constexpr Catalog() = default;
+  constexpr explicit Catalog(const CompiledCatalog& compiled) : compiled_(&compiled) {}
 
   using TextCatalog::Text;
   std::string_view Text(std::string_view context, std::string_view text) const override;
