@@ -28,7 +28,8 @@ bool ModifierHeld() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : controller_(controller) {
+MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const TextCatalog& texts)
+    : controller_(controller), texts_(texts) {
   WNDCLASSEXW windowClass{};
   windowClass.lpszClassName = ClassName;
   windowClass.hInstance = instance;
@@ -38,7 +39,7 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller) : control
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
   Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y,
-         InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu());
+         InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu(texts_));
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
   canvas_ = std::make_unique<BoardCanvas>(
@@ -89,7 +90,7 @@ void MainWindow::OnCommand(UINT command) {
   if (command == StartGameCommand) {
     controller_.StartNewGame(*canvas_);
   } else if (command == AboutCommand) {
-    ShowAbout();
+    ShowAbout(texts_);
   }
 }
 

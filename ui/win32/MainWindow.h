@@ -16,7 +16,9 @@ class MainWindow final : public MessageWindow {
  public:
   // Created hidden at its centered initial position and size, with the canvas inside. The
   // controller must outlive the window.
-  MainWindow(HINSTANCE instance, GameController& controller);
+  // Its menus and About box read as texts has them; without, as written in the source.
+  MainWindow(HINSTANCE instance, GameController& controller,
+             const TextCatalog& texts = SourceTexts());
   ~MainWindow() override;
 
   // Makes the client area exactly the board's size whatever the frame and menu bar measure.
@@ -35,6 +37,7 @@ class MainWindow final : public MessageWindow {
   void OnKeyDown(WPARAM key);
 
   GameController& controller_;
+  const TextCatalog& texts_;
   std::unique_ptr<BoardCanvas> canvas_;
 };
 
