@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "PageCalls.h"
+#include "PageLanguage.h"
 #include "RgbaPixels.h"
 #include "WebBoardView.h"
 #include "morlune/BoardGeometry.h"
@@ -21,7 +22,7 @@
 namespace {
 
 morlune::SteadyMillisecondClock steadyClock;
-morlune::GameController controller(steadyClock);
+morlune::GameController controller(steadyClock, morlune::PageCatalog());
 
 // The larger pictures' sizes the site carries (ui/web/CMakeLists.txt).
 constexpr int ScaledPictureSizes[] = {MORLUNE_WEB_PICTURE_SIZES};

@@ -321,11 +321,44 @@
       (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
   }
 
+  // ---- The player's language: the program chooses the catalog and holds every text
+
+  // A menu text with its access key after '&' ("&Game", "游戏(&F)"): the key underlined, and
+  // the letter that opens or chooses it.
+  function ShowMenuText(element, text) {
+    const mark = text.indexOf('&');
+    const key = mark >= 0 ? text.charAt(mark + 1) : '';
+    const underlined = document.createElement('u');
+    underlined.textContent = key;
+    element.replaceChildren(text.slice(0, Math.max(mark, 0)), ...(key ? [underlined] : []),
+                            text.slice(mark >= 0 ? mark + 2 : 0));
+    element.dataset.mnemonic = key.toLowerCase();
+  }
+
+  // The numbers are the program's (ui/web/PageLanguage.cpp).
+  function ShowTexts(program) {
+    program.ccall('morlune_choose_language', null, ['string'],
+                  [(navigator.languages || [navigator.language || '']).join('\n')]);
+    const text = (which) => program.ccall('morlune_page_text', 'string', ['number'], [which]);
+    ShowMenuText(menus[0].title, text(0));
+    ShowMenuText(menus[0].items[0], text(1));
+    ShowMenuText(menus[1].title, text(2));
+    ShowMenuText(menus[1].items[0], text(3));
+    about.querySelector('.box-caption').textContent = text(4);
+    document.getElementById('about-name').textContent = text(5);
+    document.getElementById('about-credit').textContent = text(6);
+    for (const button of document.querySelectorAll('.box-buttons button')) {
+      button.textContent = text(7);
+    }
+    document.documentElement.lang = text(9);
+  }
+
   // The grey board shows as soon as the program runs; the menus and the board take input
   // once the pictures are in too.
   async function Load() {
     const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo })
       .then((instance) => {
+        ShowTexts(instance);
         instance._morlune_show_first_frame();
         return instance;
       });
