@@ -1,11 +1,12 @@
 // The size check: everything the site sends, each file compressed as a web server would send
-// it (gzip, level 9), must come to 64 KiB or less together. Prints every file's size.
+// it (gzip, level 9), must come to 72 KiB or less together: 64 KiB for the game, and 8 KiB
+// for the nine catalogs it carries and the code that reads them. Prints every file's size.
 // Usage: node site-size.mjs SITE_DIR
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const Budget = 64 * 1024;
+const Budget = 72 * 1024;
 const site = process.argv[2];
 if (!site) {
   console.error('usage: node site-size.mjs SITE_DIR');
