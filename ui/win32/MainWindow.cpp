@@ -38,8 +38,9 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
-  Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y,
-         InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu(texts_));
+  const SIZE outer = InitialOuterSizeAtDpi(GetDpiForSystem());
+  Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y, outer.cx,
+         outer.cy, nullptr, CreateMainMenu(texts_));
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
   canvas_ = std::make_unique<BoardCanvas>(
