@@ -595,7 +595,9 @@ describe('offline', () => {
       await page.reload();
       await Loaded(page);
       assert.ok(served.length >= 5, 'the page loaded its files');
-      assert.deepEqual(served.filter(([, fromWorker]) => !fromWorker), []);
+      // The manifest in the player's language is a blob the page made itself, not a download.
+      assert.deepEqual(served.filter(([url, fromWorker]) => !fromWorker && !url.startsWith('blob:')),
+                       []);
 
       await StartGameByMouse(page);
       const game = await AssertBoardShown(page);
@@ -990,6 +992,7 @@ function RussianWalls(count) {
 const English = {
   lang: 'en', titles: ['<u>G</u>ame', '<u>H</u>elp'], items: ['<u>N</u>ew Game', '<u>A</u>bout'],
   keys: ['g', 'h', 'n', 'a'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
+  description: 'Trap the cat: block one cell each turn and keep the cat from reaching the edge of the board.',
   aboutCredit: 'Made by Velko', ok: 'OK', caption: 'Game Over', escaped: 'The cat got away!',
   won: (n) => `The cat is trapped! You used ${n} ${n === 1 ? 'wall' : 'walls'}.`,
 };
@@ -1001,10 +1004,12 @@ const Languages = [
   { languages: 'zh-TW', lang: 'zh-TW', titles: ['遊戲(<u>F</u>)', '說明(<u>H</u>)'],
     items: ['開始遊戲(<u>S</u>)', '關於(<u>A</u>)'], keys: ['f', 'h', 's', 'a'],
     aboutCaption: '關於 Morlune遊戲', aboutName: 'Morlune遊戲', aboutCredit: '由 Velko 製作',
+    description: '圍住貓：每回合堵住一個格子，別讓貓跑到棋盤邊上。',
     ok: '確定', caption: '遊戲結束', escaped: '貓逃跑了！', won: (n) => `貓被圍住了！一共用了${n}步。` },
   { languages: 'ru-RU,ru', lang: 'ru', titles: ['<u>И</u>гра', '<u>С</u>правка'],
     items: ['<u>Н</u>овая игра', '<u>О</u>б игре'], keys: ['и', 'с', 'н', 'о'],
     aboutCaption: 'Об игре Morlune', aboutName: 'Morlune', aboutCredit: 'Автор: Velko', ok: 'ОК',
+    description: 'Окружите кота: каждый ход перекрывайте одну клетку и не дайте ему добраться до края поля.',
     caption: 'Игра окончена', escaped: 'Кот сбежал!', typedKeys: false,
     won: (n) => `Кот окружён! Вы поставили ${n} ${RussianWalls(n)}.` },
 ];
@@ -1046,6 +1051,15 @@ describe('the player\'s language', () => {
       await Loaded(page);
 
       assert.equal(await page.getAttribute('html', 'lang'), language.lang);
+      // The manifest an installing browser reads describes the game in the same language.
+      const cdp = await page.context().newCDPSession(page);
+      await WaitFor('the manifest in the page\'s language', async () => {
+        const manifest = await cdp.send('Page.getAppManifest');
+        return manifest.errors.length === 0 &&
+          JSON.parse(manifest.data || '{}').description === language.description;
+      });
+      const { data } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual([JSON.parse(data).lang, JSON.parse(data).name], [language.lang, 'Morlune']);
       const inner = (selector) => page.$$eval(selector, (all) => all.map((e) => e.innerHTML));
       const mnemonics = (selector) => page.$$eval(selector, (all) => all.map((e) => e.dataset.mnemonic));
       assert.deepEqual(await inner('.menu-title'), language.titles);

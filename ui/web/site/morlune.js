@@ -351,6 +351,29 @@
       button.textContent = text(7);
     }
     document.documentElement.lang = text(9);
+    DescribeApp(text(8), text(9));
+  }
+
+  // The manifest an installing browser reads, with the description and language the player
+  // reads: the site's own, rewritten and handed over as a blob, its addresses made absolute
+  // since a blob's address is no base for them.
+  async function DescribeApp(description, lang) {
+    const link = document.querySelector('link[rel="manifest"]');
+    try {
+      const base = new URL(link.href, document.baseURI);
+      const manifest = await (await fetch(base)).json();
+      const absolute = (address) => new URL(address, base).href;
+      manifest.description = description;
+      manifest.lang = lang;
+      manifest.start_url = absolute(manifest.start_url);
+      manifest.scope = absolute(manifest.scope);
+      manifest.id = manifest.start_url;
+      manifest.icons = manifest.icons.map((icon) => ({ ...icon, src: absolute(icon.src) }));
+      link.href = URL.createObjectURL(
+        new Blob([JSON.stringify(manifest)], { type: 'application/manifest+json' }));
+    } catch {
+      // The site's manifest, as written, stands.
+    }
   }
 
   // The grey board shows as soon as the program runs; the menus and the board take input
