@@ -16,6 +16,8 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick python3 libx11-dev
   # desktop integration and package checks
   desktop-file-utils appstream lintian
+  # the catalogs: gettext compiles them into the program; Debian's translators' checkers
+  gettext i18nspector translate-toolkit
 )
 
 "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-packages=(cmake ninja-build python3 emscripten chromium googletest)
+packages=(cmake ninja-build python3 gettext emscripten chromium googletest)
 # A Node.js of the machine's own (as from NodeSource) is kept; Debian's comes only if none.
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 

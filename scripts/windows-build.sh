@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
-packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build python3 nsis ${MORLUNE_EXTRA_PACKAGES:-})
+packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools cmake ninja-build python3 gettext nsis ${MORLUNE_EXTRA_PACKAGES:-})
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
 targets=("$@")

@@ -9,8 +9,9 @@ build="$root/build/windows"
 
 if [ "${1:-}" != --on-display ]; then
   # Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources,
-  # and xdotool for the real key and mouse events the keyboard game is played with.
-  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei xdotool"
+  # xdotool for the real key and mouse events the keyboard game is played with, and the
+  # locales' sources, from which the language tests' locales are made.
+  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei xdotool locales"
   "$root/scripts/windows-build.sh" all
   # No window manager: Wine is told below to draw its own frames.
   exec "$root/scripts/with-x-server.sh" --screen 1280x1024x24 -- \
@@ -40,6 +41,14 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# Wine takes the user's language from LANG only where that locale exists; the language tests
+# run in English and in Chinese from locales made here, in the temporary folder.
+mkdir -p "$work/locales"
+for locale in en_US zh_CN; do
+  localedef -i "$locale" -f UTF-8 "$work/locales/$locale.UTF-8"
+done
+export LOCPATH="$work/locales"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "PngWriter.h"
+
 namespace morlune::artwork {
 namespace {
 
@@ -94,6 +96,10 @@ struct IconEntry {
 Bytes EncodeIco(const std::vector<Image>& images) {
   std::vector<IconEntry> entries;
   for (const Image& image : images) {
+    if (image.width == 256) {
+      entries.push_back({image.width, 32, EncodePng(image)});
+      continue;
+    }
     entries.push_back({image.width, 8, PaletteBitmap(image)});
     entries.push_back({image.width, 32, AlphaBitmap(image)});
   }

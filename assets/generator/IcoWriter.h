@@ -1,5 +1,6 @@
-// A Windows .ico file. Every image goes in twice: as a 256-colour bitmap with an AND mask, for
-// displays and tools that cannot blend, and as 32-bit BGRA with alpha.
+// A Windows .ico file. Every image up to 48 pixels goes in twice: as a 256-colour bitmap with
+// an AND mask, for displays and tools that cannot blend, and as 32-bit BGRA with alpha. The
+// 256-pixel image goes in once, as a PNG, the form Windows takes that size in.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,7 @@ namespace morlune::artwork {
 inline constexpr int PaletteOpaqueAlpha = 128;
 
 // Takes RGBA images of at most 256 by 256 drawn in greys only, which a 256-entry grey ramp
-// holds exactly.
+// holds exactly. Images of 256 by 256 are stored as PNG.
 Bytes EncodeIco(const std::vector<Image>& images);
 
 }  // namespace morlune::artwork

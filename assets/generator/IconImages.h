@@ -14,6 +14,9 @@ namespace morlune::artwork {
 // 192 and 512 for a web app manifest, which only the web site carries. cmake/Artwork.cmake
 // lists the files these sizes make (a test checks that the two agree).
 inline constexpr std::array IconSizes{16, 32, 48, 64, 128, 180, 192, 256, 512};
+// The sizes the Windows icon holds: title bars and task bars at 100% to 300%, Explorer's
+// views up to its largest.
+inline constexpr std::array WindowsIconSizes{16, 24, 32, 48, 256};
 inline constexpr int IconSamplesPerAxis = 16;
 
 // Straight (not premultiplied) RGBA: alpha is the disc's share of the pixel, the colour is the

@@ -54,12 +54,13 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::vector<Image> icoImages;
   for (const int size : IconSizes) {
     const Image image = IconImage(size);
     ok &= WriteFile(icon / ("morlune-" + std::to_string(size) + ".png"), EncodePng(image));
-    if (size == 16 || size == 32) icoImages.push_back(image);
   }
+  std::vector<Image> icoImages;
+  for (const int size : WindowsIconSizes)
+    icoImages.push_back(IconImage(size));
   ok &= WriteFile(icon / "morlune.ico", EncodeIco(icoImages));
   for (const int size : MaskableIconSizes) {
     ok &= WriteFile(icon / ("morlune-maskable-" + std::to_string(size) + ".png"),

@@ -5,6 +5,8 @@
 
 #include "IcoWriter.h"
 #include "IconImages.h"
+#include "PngTestReader.h"
+#include "PngWriter.h"
 
 namespace morlune::artwork {
 namespace {
@@ -130,6 +132,26 @@ TEST_F(IcoFile, PaletteBitmapsShowOpaquePixelsAndMaskTheRest) {
     EXPECT_GT(masked, 0);
     EXPECT_GT(black, 0);
   }
+}
+
+// The largest size goes in once, as the PNG Windows reads at 256 pixels, after the bitmaps.
+TEST(IcoFileWithTheLargestSize, HoldsItAsOnePngOfTheIconsPixels) {
+  const Image small = IconImage(16);
+  const Image large = IconImage(256);
+  const Bytes file = EncodeIco({small, large});
+  ASSERT_EQ(Read16(file, 4), 3u);
+  const std::size_t at = 6 + 16 * 2;
+  EXPECT_EQ(file.at(at), 0);      // a width of 256 is written as 0
+  EXPECT_EQ(file.at(at + 1), 0);  // and so is the height
+  EXPECT_EQ(Read16(file, at + 6), 32u);
+  const std::uint32_t length = Read32(file, at + 8);
+  const std::uint32_t start = Read32(file, at + 12);
+  EXPECT_EQ(start + length, file.size());
+  const Bytes png(file.begin() + start, file.begin() + start + length);
+  EXPECT_EQ(png, EncodePng(large));
+  const testing::PngDecodeResult decoded = testing::DecodePng(png);
+  ASSERT_TRUE(decoded.image.has_value()) << decoded.error;
+  EXPECT_EQ(*decoded.image, large);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ void GameController::MoveCat(BoardView& view) {
   if (outcome == RouteOutcome::Enclosed) {
     // Over before the message: nothing that runs while the box is open may play on.
     state_ = GameState::Over;
-    view.ShowInfo(CatSurroundedText(PlayerStepCount()), GameOverCaption);
+    view.ShowInfo(CatSurroundedText(PlayerStepCount(), texts_), texts_.Text(GameOverCaption));
   }
   if (route_.size() > 1 && state_ == GameState::Playing) {
     view.DrawCell(EmptyCellImage, catCell_, true);
@@ -71,7 +71,7 @@ void GameController::CheckForEnd(BoardView& view) {
   const NeighborSlots neighbors = NeighborsOf(catCell_);
   if (std::find(neighbors.begin(), neighbors.end(), NoCell) != neighbors.end()) {
     state_ = GameState::Over;
-    view.ShowInfo(CatEscapedText, GameOverCaption);
+    view.ShowInfo(texts_.Text(CatEscapedText), texts_.Text(GameOverCaption));
   }
 }
 

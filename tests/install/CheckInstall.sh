@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks it the way a desktop would see it: exactly
-# the expected files, a valid desktop entry, AppStream record and manual page, and a desktop
-# entry that starts the installed program.
+# the expected files, a valid desktop entry, AppStream record and manual page, both of the
+# former in every language of po/, and a desktop entry that starts the installed program.
 #   CheckInstall.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -33,6 +33,23 @@ fi
 
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.xml"
+
+# The desktop entry and the AppStream record speak every language the game has a catalog for.
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+  for key in GenericName Comment Keywords; do
+    if ! grep -q "^$key\[$language\]=." "$prefix/share/applications/$app.desktop"; then
+      echo "the desktop entry has no $key in $language"
+      exit 1
+    fi
+  done
+  for element in summary p; do
+    if ! grep -q "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/$app.metainfo.xml"; then
+      echo "the AppStream record has no $element in $language"
+      exit 1
+    fi
+  done
+done
 
 # The metainfo, the changelog and the manual page carry the version the program was built with.
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and inspects it without installing it: its dependencies come from
-# the program's libraries plus a CJK font, and it holds exactly what an install puts down.
+# the program's libraries plus a CJK font, it recommends a font for the Japanese and Korean
+# texts, and it holds exactly what an install puts down.
 #   CheckPackage.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -18,6 +19,13 @@ for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 "fonts-wqy-
     exit 1
   fi
 done
+
+recommends="$(dpkg-deb -f "$package" Recommends)"
+echo "Recommends: $recommends"
+if ! grep -qF fonts-noto-cjk <<<"$recommends"; then
+  echo "the package does not recommend fonts-noto-cjk for the Japanese and Korean texts"
+  exit 1
+fi
 
 cmake --install "$build" --prefix "$work/root/usr" >/dev/null
 from_install="$(cd "$work/root" && find . -type f -printf '/%P\n' | LC_ALL=C sort)"

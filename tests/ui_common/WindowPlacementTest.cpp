@@ -44,5 +44,40 @@ TEST(InitialWindowPosition, CentersTheInitialSizeAndKeepsTheTitleBarReachable) {
   }
 }
 
+// On a scaled screen the desktop counts device pixels, and the window starts at the initial
+// size at that scale: centred for that size, not grown right and down from the 100% place.
+TEST(InitialWindowPosition, CentersAFrameOfAnotherSizeTheSameWay) {
+  struct SizedCase {
+    const char* name;
+    ScreenRect screen;
+    ScreenRect available;
+    int width;
+    int height;
+    ScreenPoint expected;
+  };
+  const SizedCase cases[] = {
+      {"200% on a 4K screen", {0, 0, 3840, 2160}, {0, 0, 3840, 2080}, 1156, 1054, {1342, 553}},
+      {"150% on full HD", {0, 0, 1920, 1080}, {0, 0, 1920, 1040}, 867, 790, {526, 145}},
+      {"200% on a screen lower than the window",
+       {0, 0, 1280, 1024},
+       {0, 0, 1280, 1024},
+       1156,
+       1054,
+       {62, 0}},
+      {"the initial size itself",
+       {0, 0, 1920, 1080},
+       {0, 0, 1920, 1040},
+       InitialOuterWidth,
+       InitialOuterHeight,
+       {671, 276}},
+  };
+  for (const SizedCase& sized : cases) {
+    const ScreenPoint position =
+        InitialWindowPosition(sized.screen, sized.available, sized.width, sized.height);
+    EXPECT_EQ(position.x, sized.expected.x) << sized.name;
+    EXPECT_EQ(position.y, sized.expected.y) << sized.name;
+  }
+}
+
 }  // namespace
 }  // namespace morlune

@@ -13,7 +13,8 @@ import path from 'node:path';
 import { crc32, deflateSync } from 'node:zlib';
 
 import {
-  BackgroundGray, BoardHeight, BoardWidth, DecodePng, LaunchBrowser, ServeSite, WaitFor,
+  BackgroundGray, BoardHeight, BoardWidth, DecodePng, LaunchBrowser, LaunchLanguageBrowser,
+  ServeSite, WaitFor,
 } from './support.mjs';
 
 const SiteDir = process.env.MORLUNE_SITE_DIR;
@@ -886,7 +887,9 @@ describe('offline', () => {
       await page.reload();
       await Loaded(page);
       assert.ok(served.length >= 5, 'the page loaded its files');
-      assert.deepEqual(served.filter(([, fromWorker]) => !fromWorker), []);
+      // The manifest in the player's language is a blob the page made itself, not a download.
+      assert.deepEqual(served.filter(([url, fromWorker]) => !fromWorker && !url.startsWith('blob:')),
+                       []);
 
       await StartGameByMouse(page);
       const game = await AssertBoardShown(page);
@@ -1635,4 +1638,123 @@ describe('phones and tablets', () => {
       await browser.close();
     }
   });
+});
+
+// ---- The player's language
+
+// Russian counts in three forms: 1, 21, 101...; 2 to 4, 22 to 24...; the rest.
+function RussianWalls(count) {
+  if (count % 10 === 1 && count % 100 !== 11) return 'стену';
+  if (count % 10 >= 2 && count % 10 <= 4 && (count % 100 < 10 || count % 100 >= 20)) {
+    return 'стены';
+  }
+  return 'стен';
+}
+
+const English = {
+  lang: 'en', titles: ['<u>G</u>ame', '<u>H</u>elp'], items: ['<u>N</u>ew Game', '<u>A</u>bout'],
+  keys: ['g', 'h', 'n', 'a'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
+  description: 'Trap the cat: block one cell each turn and keep the cat from reaching the edge of the board.',
+  aboutCredit: 'Made by Velko', ok: 'OK', caption: 'Game Over', escaped: 'The cat got away!',
+  won: (n) => `The cat is trapped! You used ${n} ${n === 1 ? 'wall' : 'walls'}.`,
+};
+
+const Languages = [
+  { languages: 'en-US', ...English },
+  // Polish has no catalog: the next language the browser asks for has one.
+  { languages: 'pl-PL,en-US', ...English },
+  { languages: 'zh-TW', lang: 'zh-TW', titles: ['遊戲(<u>F</u>)', '說明(<u>H</u>)'],
+    items: ['開始遊戲(<u>S</u>)', '關於(<u>A</u>)'], keys: ['f', 'h', 's', 'a'],
+    aboutCaption: '關於 Morlune遊戲', aboutName: 'Morlune遊戲', aboutCredit: '由 Velko 製作',
+    description: '圍住貓：每回合堵住一個格子，別讓貓跑到棋盤邊上。',
+    ok: '確定', caption: '遊戲結束', escaped: '貓逃跑了！', won: (n) => `貓被圍住了！一共用了${n}步。` },
+  { languages: 'ru-RU,ru', lang: 'ru', titles: ['<u>И</u>гра', '<u>С</u>правка'],
+    items: ['<u>Н</u>овая игра', '<u>О</u>б игре'], keys: ['и', 'с', 'н', 'о'],
+    aboutCaption: 'Об игре Morlune', aboutName: 'Morlune', aboutCredit: 'Автор: Velko', ok: 'ОК',
+    description: 'Окружите кота: каждый ход перекрывайте одну клетку и не дайте ему добраться до края поля.',
+    caption: 'Игра окончена', escaped: 'Кот сбежал!', typedKeys: false,
+    won: (n) => `Кот окружён! Вы поставили ${n} ${RussianWalls(n)}.` },
+];
+
+// Plays games until one ends the way `wanted` says ('won' with the greedy player, 'escaped'
+// with presses far from the cat), closing the boxes of the others; returns that end's box
+// and the walls the player placed.
+async function PlayUntil(page, wanted) {
+  for (let games = 0; games < 100; ++games) {
+    await StartGameByMouse(page);
+    for (let accepted = 1; accepted <= 60; ++accepted) {
+      const before = await GameOf(page);
+      const cell = wanted === 'won' ? GreedyMove(before) : FarOpenCells(before)[0];
+      await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+      await Settle(page);
+      const box = await InfoBox(page);
+      if (!box.open) continue;
+      const ended = (await GameOf(page));
+      const escaped = IsRim(ended.cat);
+      await page.click('#info button');
+      await Settle(page);
+      if (escaped === (wanted === 'escaped')) return { box, accepted };
+      break;
+    }
+  }
+  assert.fail(`no game ${wanted} in 100`);
+}
+
+describe('the player\'s language', () => {
+  let browser;
+  before(async () => { browser = await LaunchLanguageBrowser(); });
+  after(async () => { if (browser) await browser.close(); });
+
+  for (const language of Languages) {
+    test(`a browser asking for ${language.languages} plays in ${language.lang}`, async () => {
+      const page = await browser.OpenPageIn(site.url, language.languages);
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await Loaded(page);
+
+      assert.equal(await page.getAttribute('html', 'lang'), language.lang);
+      // The manifest an installing browser reads describes the game in the same language.
+      const cdp = await page.context().newCDPSession(page);
+      await WaitFor('the manifest in the page\'s language', async () => {
+        const manifest = await cdp.send('Page.getAppManifest');
+        return manifest.errors.length === 0 &&
+          JSON.parse(manifest.data || '{}').description === language.description;
+      });
+      const { data } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual([JSON.parse(data).lang, JSON.parse(data).name], [language.lang, 'Morlune']);
+      const inner = (selector) => page.$$eval(selector, (all) => all.map((e) => e.innerHTML));
+      const mnemonics = (selector) => page.$$eval(selector, (all) => all.map((e) => e.dataset.mnemonic));
+      assert.deepEqual(await inner('.menu-title'), language.titles);
+      assert.deepEqual(await inner('.menu-items button'), language.items);
+      assert.deepEqual([...await mnemonics('.menu-title'), ...await mnemonics('.menu-items button')],
+                       language.keys);
+
+      // The access keys open the menus and choose their items, as the page's own do (the
+      // test's keyboard types Latin and Chinese layouts' keys only).
+      if (language.typedKeys === false) {
+        await page.click('#help-menu-title');
+        await page.click('[data-command="about"]');
+      } else {
+        await page.keyboard.press(`Alt+${language.keys[1]}`);
+        assert.equal(await page.isVisible('#help-menu'), true, 'the help menu opens by its key');
+        await page.keyboard.press(language.keys[3]);
+      }
+      assert.equal(await page.isVisible('#about'), true, 'About opens');
+      assert.equal(await page.textContent('#about .box-caption'), language.aboutCaption);
+      assert.equal(await page.textContent('#about-name'), language.aboutName);
+      assert.equal(await page.textContent('#about-credit'), language.aboutCredit);
+      assert.equal(await page.textContent('#about button'), language.ok);
+      await page.keyboard.press('Escape');
+
+      const lost = await PlayUntil(page, 'escaped');
+      assert.deepEqual([lost.box.caption, lost.box.text, lost.box.buttons],
+                       [language.caption, language.escaped, [language.ok]]);
+      const won = await PlayUntil(page, 'won');
+      assert.deepEqual([won.box.caption, won.box.text],
+                       [language.caption, language.won(won.accepted)]);
+
+      await page.close();
+      assert.deepEqual(errors, [], 'script errors on the page');
+    });
+  }
 });

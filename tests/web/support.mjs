@@ -64,7 +64,9 @@ export async function ServeSite(root, { isolated = false } = {}) {
 }
 
 // Debian's Chromium, headless, with a fresh profile folder of its own that is removed on
-// close. `options` go to the browser context (viewport, deviceScaleFactor, serviceWorkers...).
+// close. `options` go to the browser context (viewport, deviceScaleFactor, serviceWorkers,
+// locale...). The browser asks for Simplified Chinese unless `locale` says otherwise, so the
+// page shows the game's texts as written.
 export async function LaunchBrowser(options = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'morlune-chromium-'));
   const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
@@ -77,6 +79,7 @@ export async function LaunchBrowser(options = {}) {
       args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync'],
       viewport: { width: 800, height: 600 },
+      locale: 'zh-CN',
       ...options,
     });
   } catch (error) {
@@ -162,4 +165,33 @@ export async function WaitFor(what, condition, { timeout = 60_000, every = 20 } 
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, every));
   }
+}
+
+// One headless Chromium whose pages each ask for their own languages, as a browser set to
+// them would: OpenPageIn(url, languages) gives a page in a fresh context whose
+// navigator.languages and Accept-Language are `languages` ("pl-PL,en-US"), most preferred
+// first.
+export async function LaunchLanguageBrowser() {
+  const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
+  const browser = await chromium.launch({
+    executablePath,
+    headless: true,
+    timeout: 120_000,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  return {
+    async OpenPageIn(url, languages) {
+      const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
+      context.setDefaultTimeout(60_000);
+      const page = await context.newPage();
+      const session = await context.newCDPSession(page);
+      const userAgent = await page.evaluate(() => navigator.userAgent);
+      await session.send('Emulation.setUserAgentOverride', { userAgent, acceptLanguage: languages });
+      page.once('close', () => { context.close().catch(() => {}); });
+      await page.goto(url);
+      return page;
+    },
+    close: () => browser.close().catch(() => {}),
+  };
 }

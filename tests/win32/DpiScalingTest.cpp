@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "GameWindowFixture.h"
+#include "WindowFrame.h"
 #include "WindowPixels.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/CursorRing.h"
@@ -178,6 +179,26 @@ TEST_F(WindowAtDpi, TheClientAreaIsTheBoardAtTheScreensScaleAndTheCanvasFillsIt)
   EXPECT_EQ(canvas.right, board_.cx);
   EXPECT_EQ(canvas.bottom, board_.cy);
   EXPECT_EQ(Canvas().Dpi(), dpi_);
+}
+
+// The window starts centred for its initial size at the screen's scale, and keeps that
+// top-left corner while it is fitted around the board.
+TEST_F(WindowAtDpi, StartsCentredForTheInitialSizeAtTheScreensScale) {
+  const SIZE outer = InitialOuterSizeAtDpi(dpi_);
+  EXPECT_EQ(outer.cx, MulDiv(578, static_cast<int>(dpi_), 96));
+  EXPECT_EQ(outer.cy, MulDiv(527, static_cast<int>(dpi_), 96));
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  RECT workArea{0, 0, width, height};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+  const ScreenPoint expected = InitialWindowPosition(
+      {0, 0, width, height},
+      {workArea.left, workArea.top, workArea.right - workArea.left, workArea.bottom - workArea.top},
+      outer.cx, outer.cy);
+  RECT frame{};
+  GetWindowRect(Main(), &frame);
+  EXPECT_EQ(frame.left, expected.x);
+  EXPECT_EQ(frame.top, expected.y);
 }
 
 // Moved to a screen of another scale, the window takes that scale's board and pictures, and

@@ -54,7 +54,7 @@ class ProgramResourcesTest : public ::testing::Test {
   HMODULE program_ = nullptr;
 };
 
-TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColorsAndWithAlpha) {
+TEST_F(ProgramResourcesTest, TheIconComesInEverySizeWindowsAsksFor) {
   const auto* directory = static_cast<const IconDirectory*>(
       Resource(MAKEINTRESOURCEW(MORLUNE_PROGRAM_ICON), RT_GROUP_ICON));
   ASSERT_NE(directory, nullptr);
@@ -65,10 +65,13 @@ TEST_F(ProgramResourcesTest, TheIconComesIn16And32PixelsEachWith256ColorsAndWith
     forms.insert({entry.width, entry.bitCount});
     EXPECT_NE(Resource(MAKEINTRESOURCEW(entry.id), RT_ICON), nullptr);
   }
-  for (const int size : {16, 32}) {
+  for (const int size : {16, 24, 32, 48}) {
     EXPECT_TRUE(forms.count({size, 8})) << size << " pixels, 256 colors";
     EXPECT_TRUE(forms.count({size, 32})) << size << " pixels, 32-bit";
   }
+  // 256 pixels are written as 0 in the directory, and held as a PNG only.
+  EXPECT_TRUE(forms.count({0, 32})) << "256 pixels, 32-bit";
+  EXPECT_EQ(forms.size(), 9u);
 }
 
 TEST_F(ProgramResourcesTest, CarriesTheFourPicturesAndTheyDecode) {

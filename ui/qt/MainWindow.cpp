@@ -19,7 +19,11 @@
 namespace morlune {
 
 MainWindow::MainWindow(GameController& controller, QWidget* parent)
+    : MainWindow(controller, SourceTexts(), parent) {}
+
+MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWidget* parent)
     : QMainWindow(parent),
+      texts_(texts),
       // The board's pictures never change, so they are decoded once, here, rather than for
       // every batch; the larger ones when a screen first needs them.
       canvas_(new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this)),
@@ -46,10 +50,11 @@ void MainWindow::BuildMenus() {
   // The menus belong in the window, whose client area is sized around them, and not in a
   // menu bar the desktop may offer to take over.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QMenu* gameMenu = menuBar()->addMenu(ToQString(GameMenuText));
-  gameMenu->addAction(ToQString(StartGameItemText), this, [this] { input_.StartNewGame(); });
-  QMenu* helpMenu = menuBar()->addMenu(ToQString(HelpMenuText));
-  helpMenu->addAction(ToQString(AboutItemText), this, &MainWindow::ShowAbout);
+  QMenu* gameMenu = menuBar()->addMenu(ToQString(texts_.Text(GameMenuText)));
+  gameMenu->addAction(ToQString(texts_.Text(StartGameItemText)), this,
+                      [this] { input_.StartNewGame(); });
+  QMenu* helpMenu = menuBar()->addMenu(ToQString(texts_.Text(HelpMenuText)));
+  helpMenu->addAction(ToQString(texts_.Text(AboutItemText)), this, &MainWindow::ShowAbout);
 }
 
 void MainWindow::PlaceOnPrimaryScreen() {
@@ -88,8 +93,8 @@ void MainWindow::ShowAbout() {
   box->setWindowModality(Qt::NonModal);
   box->setWindowTitle(ToQString(WindowCaption));
   box->setIconPixmap(ProgramIcon().pixmap(64, 64));
-  box->setText(ToQString(AboutApplicationName));
-  box->setInformativeText(ToQString(AboutCreditLine));
+  box->setText(ToQString(texts_.Text(AboutApplicationName)));
+  box->setInformativeText(ToQString(texts_.Text(AboutCreditLine)));
   box->setStandardButtons(QMessageBox::Ok);
   aboutBox_ = box;
   box->show();

@@ -7,6 +7,7 @@
 
 #include "morlune/BoardInput.h"
 #include "morlune/GameController.h"
+#include "morlune/TextCatalog.h"
 
 class QMessageBox;
 
@@ -19,7 +20,9 @@ class MainWindow final : public QMainWindow {
 
  public:
   // Created hidden and placed centered on the primary screen; the controller must outlive it.
+  // Its menus and About box read as texts has them; without, as written in the source.
   explicit MainWindow(GameController& controller, QWidget* parent = nullptr);
+  MainWindow(GameController& controller, const TextCatalog& texts, QWidget* parent = nullptr);
 
   // Makes the area below the menu bar exactly the board's size, whatever the menu bar measures
   // in the current font and style. Call once, before the window is first shown.
@@ -41,6 +44,7 @@ class MainWindow final : public QMainWindow {
   void PlaceOnPrimaryScreen();
   void GiveKeyboardToBoard();
 
+  const TextCatalog& texts_;
   BoardCanvas* canvas_;
   // Everything the player does to the board goes through it: the menu's new game, presses
   // and keys.

@@ -4,6 +4,7 @@
 
 #include "AppIdentity.h"
 #include "MainWindow.h"
+#include "PlayerLanguage.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
 
@@ -12,9 +13,10 @@ int main(int argc, char* argv[]) {
   morlune::ApplyAppIdentity();
 
   morlune::SteadyMillisecondClock clock;
-  auto controller = std::make_unique<morlune::GameController>(clock);
+  const morlune::TextCatalog& texts = morlune::PlayersCatalog();
+  auto controller = std::make_unique<morlune::GameController>(clock, texts);
 
-  auto window = std::make_unique<morlune::MainWindow>(*controller);
+  auto window = std::make_unique<morlune::MainWindow>(*controller, texts);
   window->FitClientToBoard();
   window->show();
   // Closing the window is the only way out, and it always ends the run cleanly.

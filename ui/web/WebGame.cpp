@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "PageLanguage.h"
 #include "RgbaPixels.h"
 #include "WebBoardView.h"
 #include "morlune/BoardCursor.h"
@@ -21,7 +22,7 @@
 namespace {
 
 morlune::SteadyMillisecondClock steadyClock;
-morlune::GameController controller(steadyClock);
+morlune::GameController controller(steadyClock, morlune::PageCatalog());
 
 // The larger pictures' sizes the site carries (ui/web/CMakeLists.txt).
 constexpr int ScaledPictureSizes[] = {MORLUNE_WEB_PICTURE_SIZES};

@@ -9,9 +9,9 @@
 
 namespace morlune {
 
-void ShowAbout() {
-  ShellAboutW(nullptr, ToWide(AboutApplicationName).c_str(), ToWide(AboutCreditLine).c_str(),
-              nullptr);
+void ShowAbout(const TextCatalog& texts) {
+  ShellAboutW(nullptr, ToWide(texts.Text(AboutApplicationName)).c_str(),
+              ToWide(texts.Text(AboutCreditLine)).c_str(), nullptr);
 }
 
 }  // namespace morlune

@@ -1,7 +1,11 @@
-// The menu bar: "游戏(&F)" with "开始游戏(&S)" and "帮助(&H)" with "关于(&A)", nothing else.
+// The menu bar: the game menu with its one item, starting a game, and the help menu with
+// its one item, About; nothing else. Written "游戏(&F)", "开始游戏(&S)", "帮助(&H)" and
+// "关于(&A)", and read in the player's language.
 #pragma once
 
 #include <windows.h>
+
+#include "morlune/TextCatalog.h"
 
 namespace morlune {
 
@@ -10,6 +14,6 @@ inline constexpr UINT StartGameCommand = 40001;
 inline constexpr UINT AboutCommand = 40002;
 
 // A new menu bar; the window it is given to destroys it.
-HMENU CreateMainMenu();
+HMENU CreateMainMenu(const TextCatalog& texts = SourceTexts());
 
 }  // namespace morlune

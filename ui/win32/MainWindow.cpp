@@ -49,7 +49,8 @@ bool ModifierHeld() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, GameController& controller) {
+MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const TextCatalog& texts)
+    : texts_(texts) {
   WNDCLASSEXW windowClass{};
   windowClass.lpszClassName = ClassName;
   windowClass.hInstance = instance;
@@ -58,8 +59,9 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller) {
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   const ScreenPoint position = InitialWindowPositionOnPrimaryScreen();
-  Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y,
-         InitialOuterWidth, InitialOuterHeight, nullptr, CreateMainMenu());
+  const SIZE outer = InitialOuterSizeAtDpi(GetDpiForSystem());
+  Create(windowClass, FrameStyle, ToWide(WindowCaption).c_str(), position.x, position.y, outer.cx,
+         outer.cy, nullptr, CreateMainMenu(texts_));
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
   canvas_ = std::make_unique<BoardCanvas>(Handle(), LoadCellPictures(instance),
@@ -113,7 +115,7 @@ void MainWindow::OnCommand(UINT command) {
   if (command == StartGameCommand) {
     input_->StartNewGame();
   } else if (command == AboutCommand) {
-    ShowAbout();
+    ShowAbout(texts_);
   }
 }
 

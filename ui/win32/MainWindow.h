@@ -18,7 +18,9 @@ class MainWindow final : public MessageWindow {
  public:
   // Created hidden at its centered initial position and size, with the canvas inside. The
   // controller must outlive the window.
-  MainWindow(HINSTANCE instance, GameController& controller);
+  // Its menus and About box read as texts has them; without, as written in the source.
+  MainWindow(HINSTANCE instance, GameController& controller,
+             const TextCatalog& texts = SourceTexts());
   ~MainWindow() override;
 
   // Makes the client area exactly the board's size whatever the frame and menu bar measure.
@@ -36,6 +38,7 @@ class MainWindow final : public MessageWindow {
   void OnCommand(UINT command);
   void OnKeyDown(WPARAM key);
 
+  const TextCatalog& texts_;
   std::unique_ptr<BoardCanvas> canvas_;
   // The menu's new game, the canvas's presses and the board's keys all go through it.
   std::unique_ptr<BoardInput> input_;

@@ -34,14 +34,22 @@ void ResizeKeepingTopLeft(HWND window, int width, int height) {
 
 }  // namespace
 
+SIZE InitialOuterSizeAtDpi(UINT dpi) {
+  const int scale = static_cast<int>(dpi);
+  const int base = static_cast<int>(BaseDpi);
+  return {MulDiv(InitialOuterWidth, scale, base), MulDiv(InitialOuterHeight, scale, base)};
+}
+
 ScreenPoint InitialWindowPositionOnPrimaryScreen() {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   RECT workArea{0, 0, width, height};
   if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0)) workArea = {0, 0, width, height};
-  return InitialWindowPosition({0, 0, width, height},
-                               {workArea.left, workArea.top, workArea.right - workArea.left,
-                                workArea.bottom - workArea.top});
+  const SIZE outer = InitialOuterSizeAtDpi(GetDpiForSystem());
+  return InitialWindowPosition(
+      {0, 0, width, height},
+      {workArea.left, workArea.top, workArea.right - workArea.left, workArea.bottom - workArea.top},
+      outer.cx, outer.cy);
 }
 
 bool FitClientToBoard(HWND window, UINT dpi) {

@@ -8,8 +8,12 @@
 
 namespace morlune {
 
+// The frame's initial outer size at a DPI: 578 by 527 at 96 DPI, scaled with the screen.
+SIZE InitialOuterSizeAtDpi(UINT dpi);
+
 // The initial position for the primary screen and its work area (the screen less the
-// taskbar) as the system reports them now.
+// taskbar) as the system reports them now, centred for the initial size at the system's DPI,
+// the primary screen's scale.
 ScreenPoint InitialWindowPositionOnPrimaryScreen();
 
 // Resizes the window, keeping its top-left corner, until its client area is exactly the

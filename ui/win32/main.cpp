@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "MainWindow.h"
+#include "PlayerLanguage.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
 
@@ -31,9 +32,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
 
   {
     morlune::SteadyMillisecondClock clock;
-    auto controller = std::make_unique<morlune::GameController>(clock);
+    const morlune::TextCatalog& texts = morlune::PlayersCatalog();
+    auto controller = std::make_unique<morlune::GameController>(clock, texts);
 
-    auto window = std::make_unique<morlune::MainWindow>(instance, *controller);
+    auto window = std::make_unique<morlune::MainWindow>(instance, *controller, texts);
     window->FitClientToBoard();
     // The first ShowWindow honors how the program was started (normally SW_SHOWNORMAL).
     ShowWindow(window->Handle(), showCommand);

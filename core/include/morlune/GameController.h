@@ -6,13 +6,16 @@
 #include "morlune/BoardView.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/MillisecondClock.h"
+#include "morlune/TextCatalog.h"
 #include "morlune/WallDice.h"
 
 namespace morlune {
 
 class GameController {
  public:
-  explicit GameController(MillisecondClock& clock) : dice_(clock) {}
+  // The end messages are asked of texts, in the language the player reads.
+  explicit GameController(MillisecondClock& clock, const TextCatalog& texts = SourceTexts())
+      : dice_(clock), texts_(texts) {}
 
   // Allowed at any time; a game in progress is replaced.
   void StartNewGame(BoardView& view);
@@ -40,6 +43,7 @@ class GameController {
   void CheckForEnd(BoardView& view);
 
   WallDice dice_;
+  const TextCatalog& texts_;
   GameState state_ = GameState::Idle;
   CellIndex catCell_ = NoCell;
   Board board_{};

@@ -14,11 +14,16 @@ int PullInside(int start, int areaStart, int areaLength, int length) {
 }  // namespace
 
 ScreenPoint InitialWindowPosition(const ScreenRect& screen, const ScreenRect& available) {
+  return InitialWindowPosition(screen, available, InitialOuterWidth, InitialOuterHeight);
+}
+
+ScreenPoint InitialWindowPosition(const ScreenRect& screen, const ScreenRect& available,
+                                  int outerWidth, int outerHeight) {
   // Odd leftovers are divided down, not rounded.
-  const int left = screen.x + (screen.width - InitialOuterWidth) / 2;
-  const int top = screen.y + (screen.height - InitialOuterHeight) / 2;
-  return {PullInside(left, available.x, available.width, InitialOuterWidth),
-          PullInside(top, available.y, available.height, InitialOuterHeight)};
+  const int left = screen.x + (screen.width - outerWidth) / 2;
+  const int top = screen.y + (screen.height - outerHeight) / 2;
+  return {PullInside(left, available.x, available.width, outerWidth),
+          PullInside(top, available.y, available.height, outerHeight)};
 }
 
 }  // namespace morlune

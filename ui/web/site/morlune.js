@@ -444,10 +444,69 @@
       PictureFiles.map((file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
   }
 
+  // ---- The player's language: the program chooses the catalog and holds every text
+
+  // A menu text with its access key after '&' ("&Game", "游戏(&F)"): the key underlined, and
+  // the letter that opens or chooses it.
+  function ShowMenuText(element, text) {
+    const mark = text.indexOf('&');
+    const key = mark >= 0 ? text.charAt(mark + 1) : '';
+    const underlined = document.createElement('u');
+    underlined.textContent = key;
+    element.replaceChildren(text.slice(0, Math.max(mark, 0)), ...(key ? [underlined] : []),
+                            text.slice(mark >= 0 ? mark + 2 : 0));
+    element.dataset.mnemonic = key.toLowerCase();
+  }
+
+  // The numbers are the program's (ui/web/PageLanguage.cpp).
+  function ShowTexts(program) {
+    program.ccall('morlune_choose_language', null, ['string'],
+                  [(navigator.languages || [navigator.language || '']).join('\n')]);
+    const text = (which) => program.ccall('morlune_page_text', 'string', ['number'], [which]);
+    ShowMenuText(menus[0].title, text(0));
+    ShowMenuText(menus[0].items[0], text(1));
+    ShowMenuText(menus[1].title, text(2));
+    ShowMenuText(menus[1].items[0], text(3));
+    about.querySelector('.box-caption').textContent = text(4);
+    document.getElementById('about-name').textContent = text(5);
+    document.getElementById('about-credit').textContent = text(6);
+    for (const button of document.querySelectorAll('.box-buttons button')) {
+      button.textContent = text(7);
+    }
+    document.documentElement.lang = text(9);
+    DescribeApp(text(8), text(9));
+  }
+
+  // The manifest an installing browser reads, with the description and language the player
+  // reads: the site's own, rewritten and handed over as a blob, its addresses made absolute
+  // since a blob's address is no base for them.
+  async function DescribeApp(description, lang) {
+    const link = document.querySelector('link[rel="manifest"]');
+    try {
+      const base = new URL(link.href, document.baseURI);
+      const manifest = await (await fetch(base)).json();
+      const absolute = (address) => new URL(address, base).href;
+      manifest.description = description;
+      manifest.lang = lang;
+      manifest.start_url = absolute(manifest.start_url);
+      manifest.scope = absolute(manifest.scope);
+      manifest.id = manifest.start_url;
+      manifest.icons = manifest.icons.map((icon) => ({ ...icon, src: absolute(icon.src) }));
+      link.href = URL.createObjectURL(
+        new Blob([JSON.stringify(manifest)], { type: 'application/manifest+json' }));
+    } catch {
+      // The site's manifest, as written, stands.
+    }
+  }
+
   // The grey board is already up; the menus and the board take input once the program and the
   // pictures are in too. A game started before then waits for them.
   async function Load() {
-    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo });
+    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo })
+      .then((instance) => {
+        ShowTexts(instance);
+        return instance;
+      });
     const [ready, pictures, scaledSets] = await Promise.all([
       program, Promise.all(PictureFiles.map((file) => DecodePicture(file))),
       DecodeScaledPictures()]);

@@ -26,4 +26,9 @@ struct ScreenPoint {
 // screen smaller than the window never pushes the title bar out of reach.
 ScreenPoint InitialWindowPosition(const ScreenRect& screen, const ScreenRect& available);
 
+// The same for a frame of another outer size: the initial size at a screen's scale, where
+// the desktop counts in device pixels.
+ScreenPoint InitialWindowPosition(const ScreenRect& screen, const ScreenRect& available,
+                                  int outerWidth, int outerHeight);
+
 }  // namespace morlune

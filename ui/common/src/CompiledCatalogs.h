@@ -1,0 +1,31 @@
+// The tables cmake/catalog_tables.py writes from the compiled catalogs.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace morlune {
+
+// One message, found by its context (empty where it has none) and its text as written. Its
+// translation holds the plural forms separated by NUL bytes where it is counted.
+struct CatalogEntry {
+  std::string_view context;
+  std::string_view text;
+  std::string_view translation;
+  bool counted;
+};
+
+struct CompiledCatalog {
+  std::string_view name;
+  std::span<const CatalogEntry> entries;  // sorted by context, then text
+  unsigned long pluralForms;
+  unsigned long (*pluralForm)(unsigned long count);
+};
+
+class Catalog;
+// Every catalog, in po/LINGUAS order.
+extern const Catalog CompiledCatalogList[];
+extern const std::size_t CompiledCatalogCount;
+
+}  // namespace morlune
