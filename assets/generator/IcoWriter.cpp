@@ -97,7 +97,8 @@ Bytes EncodeIco(const std::vector<Image>& images) {
   std::vector<IconEntry> entries;
   for (const Image& image : images) {
     if (image.width == 256) {
-      entries.push_back({image.width, 32, EncodePng(image)});
+      // The entry says 32-bit colour, and that is what Windows finds in the PNG too.
+      entries.push_back({image.width, 32, EncodePngAsItIs(image)});
       continue;
     }
     entries.push_back({image.width, 8, PaletteBitmap(image)});

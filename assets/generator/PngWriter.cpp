@@ -109,7 +109,10 @@ Image FewestChannels(const Image& image) {
 }
 
 Bytes EncodePng(const Image& image) {
-  const Image written = FewestChannels(image);
+  return EncodePngAsItIs(FewestChannels(image));
+}
+
+Bytes EncodePngAsItIs(const Image& written) {
   Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
   Bytes header;

@@ -17,4 +17,8 @@ Image FewestChannels(const Image& image);
 // A decoder gives back the same pixels whichever it is.
 Bytes EncodePng(const Image& image);
 
+// Writes the image in the channels it has: for a reader that expects them, such as an icon
+// file, whose entries say they hold 32-bit colour.
+Bytes EncodePngAsItIs(const Image& image);
+
 }  // namespace morlune::artwork

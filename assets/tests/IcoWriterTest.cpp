@@ -148,7 +148,7 @@ TEST(IcoFileWithTheLargestSize, HoldsItAsOnePngOfTheIconsPixels) {
   const std::uint32_t start = Read32(file, at + 12);
   EXPECT_EQ(start + length, file.size());
   const Bytes png(file.begin() + start, file.begin() + start + length);
-  EXPECT_EQ(png, EncodePng(large));
+  EXPECT_EQ(png, EncodePngAsItIs(large));
   const testing::PngDecodeResult decoded = testing::DecodePng(png);
   ASSERT_TRUE(decoded.image.has_value()) << decoded.error;
   EXPECT_EQ(*decoded.image, large);
