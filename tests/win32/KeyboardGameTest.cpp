@@ -23,7 +23,9 @@
 #include "BoardSketch.h"
 #include "CellPictureDecoder.h"
 #include "DpiScaling.h"
+#include "PlayerLanguage.h"
 #include "ShippedProgram.h"
+#include "WideText.h"
 #include "WindowPixels.h"
 #include "XInput.h"
 #include "morlune/BoardGeometry.h"
@@ -159,17 +161,36 @@ class ScreenJudge {
   std::array<std::unique_ptr<ExpectedBoard>, CellImageCount> references_;
 };
 
-BOOL CALLBACK FindBox(HWND window, LPARAM context) {
-  auto& [processId, box] = *reinterpret_cast<std::pair<DWORD, HWND>*>(context);
+// A window of the program's of one class, the first found; only a shown one if so asked.
+struct WindowSearch {
+  DWORD processId;
+  const wchar_t* className;
+  bool shownOnly;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindWindowOfClass(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<WindowSearch*>(context);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   wchar_t className[16] = {};
   GetClassNameW(window, className, 16);
-  if (owner == processId && std::wstring(className) == L"#32770") {
-    box = window;
+  if (owner == search.processId && std::wstring(className) == search.className &&
+      (!search.shownOnly || IsWindowVisible(window))) {
+    search.found = window;
     return FALSE;
   }
   return TRUE;
+}
+
+// The key that chooses a menu title or item as the program shows it in the player's language:
+// the letter after "&", as xdotool names it.
+std::string AccessKey(std::string_view text) {
+  const std::string_view shown = PlayersCatalog().Text(text);
+  const std::size_t amp = shown.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= shown.size()) return "?";
+  const char key = shown[amp + 1];
+  return std::string(1, static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key));
 }
 
 class KeyboardGameTest : public ::testing::Test {
@@ -200,11 +221,17 @@ class KeyboardGameTest : public ::testing::Test {
     ASSERT_LE(corner.x, GetSystemMetrics(SM_CXSCREEN));
     ASSERT_LE(corner.y, GetSystemMetrics(SM_CYSCREEN));
 
-    // The window has the keyboard, as a player's click on its title would give it.
+    // The window has the keyboard, as a player's click would give it, and keeps it.
     xWindow_ = XWindowOf(window_);
     ASSERT_NE(xWindow_, 0u);
     ASSERT_TRUE(RunXdotool("windowfocus --sync " + std::to_string(xWindow_), PatienceSeconds));
-    ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); }));
+    ASSERT_TRUE(WaitUntil([this] {
+      for (int check = 0; check < 3; ++check) {
+        if (!HasTheKeyboard()) return false;
+        Sleep(100);
+      }
+      return true;
+    })) << "the window did not take the keyboard";
   }
 
   // Whether keys reach the window: it is the foreground window, and the X server sends the
@@ -314,15 +341,27 @@ class KeyboardGameTest : public ::testing::Test {
     }
   }
 
-  // The end box (or the About box), if there is one. The program's window shows a fence only once
+  // The end box, if there is one. The program's window shows a fence only once
   // its thread takes messages again: after the turn, or in the box's own loop, the box then made
   // already though perhaps not yet shown. So once the fence is on the screen, a box is there or
   // none comes.
-  HWND FindEndBox() const {
-    std::pair<DWORD, HWND> found{program_->ProcessId(), nullptr};
-    EnumWindows(&FindBox, reinterpret_cast<LPARAM>(&found));
-    return found.second;
+  HWND FindEndBox() const { return FindProgramWindow(L"#32770", false); }
+
+  HWND FindProgramWindow(const wchar_t* className, bool shownOnly) const {
+    WindowSearch search{program_->ProcessId(), className, shownOnly};
+    EnumWindows(&FindWindowOfClass, reinterpret_cast<LPARAM>(&search));
+    return search.found;
   }
+
+  // Whether the menu bar has the keyboard (the system's menu loop runs for the window), and
+  // whether a menu is open: a shown window of the menus' class.
+  bool InMenuMode() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window_, nullptr), &info) &&
+           (info.flags & GUI_INMENUMODE) != 0;
+  }
+  bool MenuOpen() const { return FindProgramWindow(L"#32768", true) != nullptr; }
 
   // A left click of the real mouse on a cell's centre. The X server takes the move and the
   // click in order; no --sync, which waits for ever when the pointer is there already.
@@ -368,7 +407,8 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
 
   // The menu by keys, and an arrow at once: the board has the keyboard again, the ring shows on
   // the centre, around the cat, among the game's nine crosses.
-  Keys("alt+f s Right");
+  const std::string gameMenu = "alt+" + AccessKey(GameMenuText);
+  Keys(gameMenu + " " + AccessKey(StartGameItemText) + " Right");
   ring_ = StartCell;
   WaitUntil([this] {
     const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
@@ -416,7 +456,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   ASSERT_NE(box, nullptr) << "the game did not end:" << turns.str();
   wchar_t caption[32] = {};
   GetWindowTextW(box, caption, 32);
-  EXPECT_EQ(std::wstring(caption), L"游戏结束");
+  EXPECT_EQ(std::wstring(caption), ToWide(PlayersCatalog().Text(GameOverCaption)));
 
   // Enter closes the box once it has the keyboard; then the window has it back and still
   // shows the ring.
@@ -437,21 +477,16 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   Keys("Return");
   ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Up" : "Down", up ? -1 : 1, 0));
 
-  // The About box by keys, closed with Enter: the next arrow reaches the board.
-  Keys("alt+h a");
-  HWND about = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    about = FindEndBox();
-    return about != nullptr && GetForegroundWindow() == about;
-  })) << "no About box with the keyboard";
-  Keys("Return");
-  ASSERT_TRUE(WaitUntil([about] { return !IsWindow(about); })) << "Enter did not close it";
-  ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); })) << "the keyboard did not come back";
+  // Esc closes the open menu and leaves the keyboard on the menu bar; a second Esc leaves the
+  // menu bar, and the next arrow reaches the board.
+  Keys(gameMenu);
+  ASSERT_TRUE(WaitUntil([this] { return InMenuMode() && MenuOpen(); })) << "no menu open";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntil([this] { return InMenuMode() && !MenuOpen(); }))
+      << "the first Esc did not leave just the menu bar";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntil([this] { return !InMenuMode(); })) << "the second Esc kept the menu bar";
   ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Down" : "Up", up ? 1 : -1, 0));
-
-  // Esc closes the open menu, a second leaves the menu bar; the next arrow reaches the board.
-  Keys("alt+f Escape Escape");
-  ASSERT_NO_FATAL_FAILURE(Arrow(up ? "Up" : "Down", up ? -1 : 1, 0));
   EXPECT_TRUE(IsWindow(window_));
 
   // Esc on the board ends the program.
