@@ -474,7 +474,21 @@
       button.textContent = text(7);
     }
     document.documentElement.lang = text(9);
-    DescribeApp(text(8), text(9));
+    appDescribed = DescribeAppUnlessTakingOver(text(8), text(9));
+  }
+
+  // The manifest in the player's language is put in place only on a page that stays with its
+  // build: the browser then fetches the manifest's icons through the worker, and while it does
+  // (which a headless Chromium was seen doing for over a minute) the worker counts as busy,
+  // and a busy worker is not replaced, so a newer build could not take the page over. A page
+  // that a worker serves while a newer one waits is about to be taken over (KeepSiteOffline).
+  let appDescribed = Promise.resolve();
+  async function DescribeAppUnlessTakingOver(description, lang) {
+    if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
+      const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
+      if (registration && registration.waiting) return;
+    }
+    await DescribeApp(description, lang);
   }
 
   // The manifest an installing browser reads, with the description and language the player
@@ -527,7 +541,7 @@
     ready._morlune_open_board(shownScale);
     game = ready;
     performance.mark('morlune-ready');
-    await firstFrame;
+    await Promise.all([firstFrame, appDescribed]);
   }
 
   // ---- Offline: one service worker, and whole updates
