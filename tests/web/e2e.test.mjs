@@ -841,14 +841,26 @@ describe('the page', () => {
     await AssertBoardShown(page);
 
     // A click on the board gives it the keyboard; its keys do not scroll a page too tall
-    // for the window.
+    // for the window. (The page fits the board to any window, so the test makes the page
+    // taller itself, which leaves the board where it is.)
     await page.locator('#game-menu-title').focus();
-    await page.setViewportSize({ width: 800, height: 300 });
+    await page.evaluate(() => { document.body.style.minHeight = '3000px'; });
+    await page.evaluate(() => window.scrollTo(0, 20));
     await ClickBoard(page, 10, 60);
     await Settle(page);
     assert.equal(await BoardHasFocus(page), true, 'a click gives the board the keyboard');
     const scrolled = await page.evaluate(() => window.scrollY);
+    // The browser scrolls smoothly, after the key; what keeps it from scrolling at all is the
+    // board taking the key's default action, which the window sees last.
+    await page.evaluate(() => {
+      window.keysLeftToTheBrowser = [];
+      window.addEventListener('keydown', (event) => {
+        if (!event.defaultPrevented) window.keysLeftToTheBrowser.push(event.key);
+      });
+    });
     for (const key of ['Space', 'ArrowDown', 'ArrowDown', 'ArrowUp']) await PressKey(page, key);
+    assert.deepEqual(await page.evaluate(() => window.keysLeftToTheBrowser), [],
+                     'keys left to the browser, which scrolls the page with them');
     assert.equal(await page.evaluate(() => window.scrollY), scrolled, 'the keys scrolled the page');
     assert.deepEqual(await CursorOf(page), { exists: true, shown: true, cell: CatStart + Side });
     await ClosePage(page);
