@@ -11,6 +11,12 @@ void BoardCursor::Reset() {
   column_ = ColumnOf(StartCell);
 }
 
+void BoardCursor::MoveTo(CellIndex cell) {
+  if (!exists_ || !IsOnBoard(cell)) return;
+  row_ = RowOf(cell);
+  column_ = ColumnOf(cell);
+}
+
 CellIndex BoardCursor::Key(BoardKey key) {
   if (!exists_) return NoCell;
   if (!shown_) {

@@ -23,6 +23,9 @@ class BoardCursor {
   void Reset();
   // A press on the board hides it; it keeps its cell.
   void Hide() { shown_ = false; }
+  // A cell chosen by other means (a screen reader's) takes the cursor, shown or not as it was.
+  // Nothing happens before the first game or for a number that names no cell.
+  void MoveTo(CellIndex cell);
 
   // A key on the board. A hidden cursor is only shown; a shown one moves a row or a column,
   // the same column up and down, and stays put at the board's edge. Returns the cell to wall

@@ -1,19 +1,33 @@
-// Where every front end sends what the player does to the board (start a game, press, key),
-// so that all of them play alike: presses and keys reach the game through it, and it keeps
-// the keyboard cursor and shows it on the board.
+// Where every front end sends what the player does to the board (start a game, press, key,
+// a screen reader's choice of cell), so that all of them play alike: everything reaches the
+// game through it, and it keeps the keyboard cursor, shows it on the board, and tells each
+// turn to whoever announces it to a screen reader.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "morlune/BoardCursor.h"
+#include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
 #include "morlune/SurfaceView.h"
+#include "morlune/TextCatalog.h"
 
 namespace morlune {
 
+// Takes each announcement as it is due, in the player's language.
+using Announcer = std::function<void(const std::string&)>;
+
 class BoardInput {
  public:
-  // Both must outlive it.
-  BoardInput(GameController& controller, SurfaceView& view)
-      : controller_(controller), view_(view) {}
+  // Both must outlive it, and so must the texts the announcements are asked of.
+  BoardInput(GameController& controller, SurfaceView& view,
+             const TextCatalog& texts = SourceTexts())
+      : controller_(controller), view_(view), texts_(texts) {}
+
+  // Turns are announced only once this is given one; an announcement that ends a game is
+  // made before its box opens, so that a screen reader has it before the box.
+  void SetAnnouncer(Announcer announce) { announce_ = std::move(announce); }
 
   // The menu's new game; the cursor goes back to the centre, hidden.
   void StartNewGame();
@@ -21,15 +35,26 @@ class BoardInput {
   void Press(int x, int y);
   // A key on the board: the cursor moves or shows, or its cell takes the player's turn.
   void Key(BoardKey key);
+  // A cell a screen reader activated: the cursor moves there, and the cell takes the player's
+  // turn just as Enter on it would.
+  void Activate(CellIndex cell);
 
   const BoardCursor& Cursor() const { return cursor_; }
+  const GameController& Game() const { return controller_; }
+  const TextCatalog& Texts() const { return texts_; }
 
  private:
+  class TurnTeller;
+
   void ShowCursor() { view_.ShowCursorAt(cursor_.ShownCell()); }
+  // Runs one turn of the game's and announces what it did.
+  void PlayTurn(const std::function<void(BoardView&)>& turn);
 
   GameController& controller_;
   SurfaceView& view_;
+  const TextCatalog& texts_;
   BoardCursor cursor_;
+  Announcer announce_;
 };
 
 }  // namespace morlune

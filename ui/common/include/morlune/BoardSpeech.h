@@ -1,0 +1,45 @@
+// What a screen reader says of the board, in the player's language: each cell's name, and
+// what each turn did. Every front end builds its accessible board and its announcements from
+// these, so the board reads alike everywhere.
+#pragma once
+
+#include <string>
+
+#include "morlune/CoreTypes.h"
+#include "morlune/GameController.h"
+#include "morlune/TextCatalog.h"
+
+namespace morlune {
+
+// What stands on a cell, as a player hears it.
+enum class CellContent { Open, Cat, Fence, Cross };
+
+CellContent ContentOf(const GameController& game, CellIndex cell);
+
+// The cell by its row and column, counted from 1 with the row first, and what stands on it:
+// "Row 3, column 5, open" in English.
+std::string CellName(const GameController& game, CellIndex cell, const TextCatalog& texts);
+
+// What a turn is seen to have changed: enough of the game from before it.
+struct GameSnapshot {
+  GameState state = GameState::Idle;
+  CellIndex catCell = NoCell;
+  Board cells{};
+
+  static GameSnapshot Of(const GameController& game) {
+    return {game.State(), game.CatCell(), game.Cells()};
+  }
+};
+
+// A new game: where the cat starts.
+std::string NewGameAnnouncement(const GameController& game, const TextCatalog& texts);
+
+// The turn that took the game from `before` to where it is now: the wall placed, then where
+// the cat went or how the game ended. Empty when the turn was refused and nothing changed.
+std::string TurnAnnouncement(const GameSnapshot& before, const GameController& game,
+                             const TextCatalog& texts);
+
+// The accessible name of the board as a whole.
+std::string BoardName(const TextCatalog& texts);
+
+}  // namespace morlune

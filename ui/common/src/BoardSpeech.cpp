@@ -1,0 +1,113 @@
+#include "morlune/BoardSpeech.h"
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "morlune/BoardGeometry.h"
+#include "morlune/GameTexts.h"
+
+namespace morlune {
+namespace {
+
+// TRANSLATORS: a cell of the board as a screen reader names it: %1$d is its row, %2$d its
+// column, both counted from 1 at the top left; nothing may stand before the row's number. The
+// four names of a cell differ only in what stands on it: nothing, the cat, a wall the player
+// placed, or one of the crosses the game placed at the start.
+constexpr std::string_view OpenCellName = Translatable("第%1$d行第%2$d列，空位");
+constexpr std::string_view CatCellName = Translatable("第%1$d行第%2$d列，猫");
+constexpr std::string_view FenceCellName = Translatable("第%1$d行第%2$d列，栅栏");
+constexpr std::string_view CrossCellName = Translatable("第%1$d行第%2$d列，叉号");
+
+// TRANSLATORS: spoken when a game starts: the cat's row and column, counted from 1.
+constexpr std::string_view NewGameText = Translatable("新游戏：猫在第%1$d行第%2$d列。");
+constexpr std::string_view TurnText =
+    // TRANSLATORS: spoken after a turn: the row and column of the wall the player placed,
+    // then those of the cell the cat stepped to, counted from 1.
+    Translatable("第%1$d行第%2$d列放了栅栏，猫走到第%3$d行第%4$d列。");
+// TRANSLATORS: spoken after a turn in which the cat did not step (as when the wall trapped
+// it, before the game's end message): the row and column of the wall placed, counted from 1.
+constexpr std::string_view LastWallText = Translatable("第%1$d行第%2$d列放了栅栏。");
+// TRANSLATORS: the board as a whole, as a screen reader names it.
+constexpr std::string_view BoardText = Translatable("棋盘");
+
+// The pattern with each %N$d replaced by the Nth number in plain decimal digits.
+std::string FillNumbers(std::string_view pattern, std::initializer_list<int> numbers) {
+  std::string result;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const bool numbered = pattern.size() - at >= 4 && pattern[at] == '%' &&
+                          pattern[at + 1] >= '1' && pattern[at + 1] <= '9' &&
+                          pattern.compare(at + 2, 2, "$d") == 0;
+    const auto slot = numbered ? static_cast<std::size_t>(pattern[at + 1] - '1') : 0;
+    if (numbered && slot < numbers.size()) {
+      result += std::to_string(numbers.begin()[slot]);
+      at += 3;
+    } else if (pattern.compare(at, 2, "%%") == 0) {
+      result += '%';
+      ++at;
+    } else {
+      result += pattern[at];
+    }
+  }
+  return result;
+}
+
+std::string AtCell(std::string_view pattern, CellIndex cell, const TextCatalog& texts) {
+  return FillNumbers(texts.Text(pattern), {RowOf(cell) + 1, ColumnOf(cell) + 1});
+}
+
+// The one cell that went from open to the player's wall between the two boards, or NoCell.
+CellIndex NewWall(const Board& before, const Board& after) {
+  for (CellIndex cell = 1; cell <= CellCount; ++cell)
+    if (before[cell] == OpenCell && after[cell] == PlayerWall) return cell;
+  return NoCell;
+}
+
+}  // namespace
+
+CellContent ContentOf(const GameController& game, CellIndex cell) {
+  if (cell == game.CatCell()) return CellContent::Cat;
+  switch (game.Cells()[cell]) {
+    case PlayerWall:
+      return CellContent::Fence;
+    case PresetWall:
+      return CellContent::Cross;
+    default:
+      return CellContent::Open;
+  }
+}
+
+std::string CellName(const GameController& game, CellIndex cell, const TextCatalog& texts) {
+  constexpr std::array patterns{OpenCellName, CatCellName, FenceCellName, CrossCellName};
+  return AtCell(patterns[static_cast<std::size_t>(ContentOf(game, cell))], cell, texts);
+}
+
+std::string NewGameAnnouncement(const GameController& game, const TextCatalog& texts) {
+  return AtCell(NewGameText, game.CatCell(), texts);
+}
+
+std::string TurnAnnouncement(const GameSnapshot& before, const GameController& game,
+                             const TextCatalog& texts) {
+  if (before.state != GameState::Playing) return {};
+  const CellIndex wall = NewWall(before.cells, game.Cells());
+  if (wall == NoCell) return {};
+  const CellIndex cat = game.CatCell();
+  const bool stepped = cat != before.catCell;
+  std::string told = stepped
+                         ? FillNumbers(texts.Text(TurnText), {RowOf(wall) + 1, ColumnOf(wall) + 1,
+                                                              RowOf(cat) + 1, ColumnOf(cat) + 1})
+                         : AtCell(LastWallText, wall, texts);
+  if (game.State() == GameState::Over) {
+    // A cat that stepped has reached the rim; one that could not is trapped.
+    told += ' ';
+    told += stepped ? std::string(texts.Text(CatEscapedText))
+                    : CatSurroundedText(game.PlayerStepCount(), texts);
+  }
+  return told;
+}
+
+std::string BoardName(const TextCatalog& texts) {
+  return std::string(texts.Text(BoardText));
+}
+
+}  // namespace morlune
