@@ -29,8 +29,10 @@ bool IsEmpty(const PixelRect& rect) {
 
 }  // namespace
 
-WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets)
-    : SurfaceView(std::move(pictures), std::move(scaledSets)) {}
+WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<int> scaledSizes,
+                           std::function<ScaledPictureSet(int size)> takeScaledSet)
+    : SurfaceView(std::move(pictures), std::move(scaledSizes)),
+      takeScaledSet_(std::move(takeScaledSet)) {}
 
 void WebBoardView::ShowInfo(std::string_view text, std::string_view caption) {
   // What was drawn before the message is on the screen while it is open.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,10 @@ namespace morlune {
 
 class WebBoardView final : public SurfaceView {
  public:
-  WebBoardView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets);
+  // The larger pictures of `scaledSizes` are asked of `takeScaledSet` when a display first
+  // needs them; the page hands each set over before it shows the board at a scale that needs it.
+  WebBoardView(CellPictureSet pictures, std::vector<int> scaledSizes,
+               std::function<ScaledPictureSet(int size)> takeScaledSet);
 
   // Returns only after the player has closed the dialog: the page's script suspends the game
   // here until OK, so the view calls come in the same order as on the desktop.
@@ -31,12 +35,14 @@ class WebBoardView final : public SurfaceView {
 
  protected:
   void SurfaceChanged(const PixelRect& changed) override;
+  ScaledPictureSet LoadScaledPictures(int size) override { return takeScaledSet_(size); }
 
  private:
   void Present(const PixelRect& rect);
   // Puts the ring's pixels over the part of `device`, held in rgba_, that it meets.
   void PutCursorOver(const ShownBoard& shown, const PixelRect& device);
 
+  std::function<ScaledPictureSet(int size)> takeScaledSet_;
   std::vector<std::uint8_t> rgba_;  // the rectangle being handed to the page, grown as needed
   PixelRect pending_;               // changed, in board pixels, and not yet on the canvas
 };

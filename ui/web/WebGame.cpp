@@ -34,7 +34,19 @@ std::array<std::uint8_t, static_cast<std::size_t>(LargestPictureSize) * LargestP
                              morlune::RgbaBytesPerPixel>
     pictureInbox;
 morlune::CellPictureSet pictures;
+// The larger pictures handed over and not yet taken by the view, which takes a set when a
+// display first needs it.
 std::vector<morlune::ScaledPictureSet> scaledSets;
+
+morlune::ScaledPictureSet TakeScaledSet(int size) {
+  const auto set =
+      std::find_if(scaledSets.begin(), scaledSets.end(),
+                   [size](const morlune::ScaledPictureSet& s) { return s.Size() == size; });
+  if (set == scaledSets.end()) return morlune::ScaledPictureSet(size);
+  morlune::ScaledPictureSet taken = std::move(*set);
+  scaledSets.erase(set);
+  return taken;
+}
 
 std::optional<morlune::WebBoardView> view;
 // The one way in for what the player does to the board, with the keyboard cursor; it exists
@@ -58,10 +70,11 @@ EMSCRIPTEN_KEEPALIVE void morlune_accept_picture(int image) {
 }
 
 // The inbox holds picture `image` drawn `size` pixels square; a size not in the list above is
-// refused.
+// refused. Sets may come after the board has opened, each before the page shows the board at a
+// scale that needs it.
 EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {
   const auto& sizes = ScaledPictureSizes;
-  if (image < 0 || image > static_cast<int>(morlune::FenceImage) || view ||
+  if (image < 0 || image > static_cast<int>(morlune::FenceImage) ||
       std::find(std::begin(sizes), std::end(sizes), size) == std::end(sizes)) {
     return;
   }
@@ -74,11 +87,19 @@ EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {
            morlune::ScaledPictureFromRgba(size, std::span(pictureInbox).first(bytes)));
 }
 
+// The size of the larger pictures a display of `scale` device pixels per board pixel is drawn
+// from; 40 for the board's own.
+EMSCRIPTEN_KEEPALIVE int morlune_picture_size_for_scale(double scale) {
+  return morlune::ChooseDevicePictureSize(scale, ScaledPictureSizes);
+}
+
 // Creates the board with the pictures accepted so far, drawn for a display of `scale` device
 // pixels per CSS pixel, and presents it.
 EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   if (view) return;
-  view.emplace(pictures, std::move(scaledSets));
+  view.emplace(pictures,
+               std::vector<int>(std::begin(ScaledPictureSizes), std::end(ScaledPictureSizes)),
+               TakeScaledSet);
   view->SetDeviceScale(scale);
   input.emplace(controller, *view);
   view->PresentAll();

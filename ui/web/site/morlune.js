@@ -115,7 +115,10 @@
     const deviceScale = fit.width / BoardWidth;
     if (deviceScale !== shownScale) {
       shownScale = deviceScale;
-      game._morlune_set_device_scale(deviceScale);
+      // Until the pictures for the new scale are in, the canvas shows the old ones fitted.
+      LoadScaledSet(game, game._morlune_picture_size_for_scale(deviceScale)).then(() => {
+        if (shownScale === deviceScale) game._morlune_set_device_scale(deviceScale);
+      });
     }
     if (resized) game._morlune_present_all();
   }
@@ -436,12 +439,21 @@
     }
   }
 
-  // The larger pictures for scaled displays, every size the program is built with, as
-  // [size, [empty, cat, cross, fence]]. All are loaded, so that the board follows the display
-  // to another scale without waiting.
-  function DecodeScaledPictures() {
-    return Promise.all(ScaledPictureSizes.map(async (size) => [size, await Promise.all(
-      PictureFiles.map((file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)))]));
+  // The larger pictures of one size, decoded and handed to the program once however often
+  // they are asked for: a set is needed before the board is shown at a scale drawn from it.
+  const scaledSets = new Map();
+  function LoadScaledSet(program, size) {
+    if (!ScaledPictureSizes.includes(size)) return Promise.resolve();
+    if (!scaledSets.has(size)) {
+      const decoded = Promise.all(PictureFiles.map(
+        (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)));
+      scaledSets.set(size, decoded.then((set) => set.forEach((rgba, image) => {
+        if (!rgba) return;
+        program.HEAPU8.set(rgba, program._morlune_picture_inbox());
+        program._morlune_accept_scaled_picture(size, image);
+      })));
+    }
+    return scaledSets.get(size);
   }
 
   // ---- The player's language: the program chooses the catalog and holds every text
@@ -521,26 +533,23 @@
         ShowTexts(instance);
         return instance;
       });
-    const [ready, pictures, scaledSets] = await Promise.all([
-      program, Promise.all(PictureFiles.map((file) => DecodePicture(file))),
-      DecodeScaledPictures()]);
+    const [ready, pictures] = await Promise.all([
+      program, Promise.all(PictureFiles.map((file) => DecodePicture(file)))]);
     pictures.forEach((rgba, image) => {
       if (!rgba) return;
       ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
       ready._morlune_accept_picture(image);
     });
-    for (const [size, set] of scaledSets) {
-      set.forEach((rgba, image) => {
-        if (!rgba) return;
-        ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
-        ready._morlune_accept_scaled_picture(size, image);
-      });
-    }
+    // Only the larger pictures this display needs keep the board from opening.
     FitBoard();
     shownScale = board.width / BoardWidth;
+    await LoadScaledSet(ready, ready._morlune_picture_size_for_scale(shownScale));
     ready._morlune_open_board(shownScale);
     game = ready;
+    FitBoard();  // the room may have changed while the pictures came in
     performance.mark('morlune-ready');
+    // The others follow, so that the board moves to another scale without waiting.
+    for (const size of ScaledPictureSizes) LoadScaledSet(ready, size);
     await Promise.all([firstFrame, appDescribed]);
   }
 
