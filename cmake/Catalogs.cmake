@@ -1,16 +1,31 @@
 # The translations in po/, compiled with msgfmt and turned into tables the program carries:
-# MORLUNE_LANGUAGES lists them as LINGUAS does, and morlune_catalog_tables(OUTPUT) writes the
-# C++ source with every one of them.
+# MORLUNE_LANGUAGES lists them, one for each PO file in po/, sorted; morlune_catalog_tables(OUTPUT)
+# writes the C++ source with every one of them, and morlune_translated_file(OUTPUT MODE TEMPLATE)
+# merges their translations into a desktop entry or an XML file.
 find_program(MORLUNE_MSGFMT msgfmt REQUIRED)
 find_program(MORLUNE_MSGGREP msggrep REQUIRED)
 set(MORLUNE_PO_DIR ${PROJECT_SOURCE_DIR}/po)
-file(STRINGS ${MORLUNE_PO_DIR}/LINGUAS MORLUNE_LANGUAGES REGEX "^[^#]")
-string(REGEX REPLACE "[ \t]+" ";" MORLUNE_LANGUAGES "${MORLUNE_LANGUAGES}")
-list(REMOVE_ITEM MORLUNE_LANGUAGES "")
-set(MORLUNE_PO_FILES ${MORLUNE_PO_DIR}/LINGUAS)
-foreach(language IN LISTS MORLUNE_LANGUAGES)
-  list(APPEND MORLUNE_PO_FILES ${MORLUNE_PO_DIR}/${language}.po)
+set(MORLUNE_CATALOG_TABLES_TOOL ${CMAKE_CURRENT_LIST_DIR}/catalog_tables.py)
+# A PO file added or removed configures the build again, so a language is just its PO file.
+file(GLOB MORLUNE_PO_FILES CONFIGURE_DEPENDS ${MORLUNE_PO_DIR}/*.po)
+list(SORT MORLUNE_PO_FILES)
+set(MORLUNE_LANGUAGES)
+foreach(file IN LISTS MORLUNE_PO_FILES)
+  get_filename_component(language ${file} NAME_WLE)
+  list(APPEND MORLUNE_LANGUAGES ${language})
 endforeach()
+# msgfmt --desktop and --xml read the languages from a LINGUAS file in the directory of the PO
+# files: the build writes one, beside links to the PO files. It changes only when the languages
+# do, which is when what msgfmt merges must be written again.
+set(MORLUNE_MSGFMT_PO_DIR ${PROJECT_BINARY_DIR}/po)
+set(MORLUNE_LINGUAS_FILE ${MORLUNE_MSGFMT_PO_DIR}/LINGUAS)
+file(MAKE_DIRECTORY ${MORLUNE_MSGFMT_PO_DIR})
+foreach(language IN LISTS MORLUNE_LANGUAGES)
+  file(CREATE_LINK ${MORLUNE_PO_DIR}/${language}.po ${MORLUNE_MSGFMT_PO_DIR}/${language}.po
+       SYMBOLIC COPY_ON_ERROR)
+endforeach()
+list(JOIN MORLUNE_LANGUAGES "\n" morlune_linguas)
+file(CONFIGURE OUTPUT ${MORLUNE_LINGUAS_FILE} CONTENT "${morlune_linguas}\n" @ONLY)
 # The program's own sources among the files the catalogs translate: its tables carry their
 # texts, and not the desktop entry's or the AppStream record's, which are merged into those
 # files at build time instead.
@@ -19,9 +34,7 @@ set(MORLUNE_PROGRAM_TEXT_LOCATIONS)
 foreach(source IN LISTS morlune_program_text_sources)
   list(APPEND MORLUNE_PROGRAM_TEXT_LOCATIONS --location=${source})
 endforeach()
-# A new PO file needs the configure step again, for LINGUAS lists it.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORLUNE_PO_DIR}/LINGUAS
-                                                               ${MORLUNE_PO_DIR}/POTFILES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORLUNE_PO_DIR}/POTFILES)
 
 function(morlune_catalog_tables output)
   set(compiled_dir ${CMAKE_CURRENT_BINARY_DIR}/catalogs)
@@ -40,9 +53,18 @@ function(morlune_catalog_tables output)
     list(APPEND compiled_files ${compiled})
     list(APPEND specs ${language}=${compiled})
   endforeach()
-  set(tool ${PROJECT_SOURCE_DIR}/cmake/catalog_tables.py)
   add_custom_command(OUTPUT ${output}
-    COMMAND ${Python3_EXECUTABLE} ${tool} ${output} ${specs}
-    DEPENDS ${compiled_files} ${tool}
+    COMMAND ${Python3_EXECUTABLE} ${MORLUNE_CATALOG_TABLES_TOOL} ${output} ${specs}
+    DEPENDS ${compiled_files} ${MORLUNE_CATALOG_TABLES_TOOL}
     COMMENT "Writing the catalogs' tables" VERBATIM)
+endfunction()
+
+# MODE is --desktop or --xml; TEMPLATE is the file in the language it is written in.
+function(morlune_translated_file output mode template)
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${MORLUNE_MSGFMT} ${mode} --template=${template} -d ${MORLUNE_MSGFMT_PO_DIR}
+            --output-file=${output}
+    DEPENDS ${template} ${MORLUNE_PO_FILES} ${MORLUNE_LINGUAS_FILE}
+    COMMENT "Merging the translations into ${name}" VERBATIM)
 endfunction()

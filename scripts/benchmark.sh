@@ -9,6 +9,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
+"$root/scripts/benchmark-library.sh"
 cd "$root"
 build="$root/build/benchmark"
 cmake --preset benchmark >/dev/null

@@ -29,6 +29,12 @@ SurfacePixel Blend(SurfacePixel below, Color ink, int inkSamples, Color halo, in
   return blended;
 }
 
+// value / by rounded towards minus infinity, for a positive `by`.
+int FloorDiv(long long value, long long by) {
+  const long long quotient = value / by;
+  return static_cast<int>(quotient * by > value ? quotient - 1 : quotient);
+}
+
 }  // namespace
 
 PixelRect CursorArea(CellIndex cell) {
@@ -41,19 +47,22 @@ PixelRect CursorArea(CellIndex cell) {
   return {left, top, right - left, bottom - top};
 }
 
-PixelRect ToDeviceRect(const PixelRect& board, int pictureSize) {
+PixelRect ToDeviceRect(const PixelRect& board, int devicePixels, int boardPixels) {
   // Left and top rounded down, right and bottom up, in exact integer arithmetic.
-  auto down = [pictureSize](int value) {
-    const int scaled = value * pictureSize;
-    return (scaled >= 0 ? scaled : scaled - CellImageSize + 1) / CellImageSize;
+  const auto down = [devicePixels, boardPixels](int value) {
+    return FloorDiv(static_cast<long long>(value) * devicePixels, boardPixels);
   };
-  auto up = [pictureSize](int value) {
-    const int scaled = value * pictureSize;
-    return (scaled >= 0 ? scaled + CellImageSize - 1 : scaled) / CellImageSize;
+  const auto up = [devicePixels, boardPixels](int value) {
+    return -FloorDiv(-static_cast<long long>(value) * devicePixels, boardPixels);
   };
   const int left = down(board.x);
   const int top = down(board.y);
   return {left, top, up(board.x + board.width) - left, up(board.y + board.height) - top};
+}
+
+PixelPoint ToBoardPixel(PixelPoint device, int devicePixels, int boardPixels) {
+  return {FloorDiv(static_cast<long long>(device.x) * boardPixels, devicePixels),
+          FloorDiv(static_cast<long long>(device.y) * boardPixels, devicePixels)};
 }
 
 ShownPatch PaintCursorRing(const SurfacePixel* shownPixels, int shownWidth, int pictureSize,

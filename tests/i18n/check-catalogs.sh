@@ -16,8 +16,6 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-languages() { grep -v '^#' "$po/LINGUAS" | tr -s ' \n' '\n' | sed '/^$/d'; }
-
 check_template() {
   "$po/make-template.sh" "$scratch/fresh.pot"
   # The creation date is the one line that differs from run to run.
@@ -44,7 +42,7 @@ check_template() {
 
 check_catalog() {
   local language="$1" file="$po/$1.po"
-  [ -f "$file" ] || fail "LINGUAS names $language but po/$language.po is missing"
+  [ -f "$file" ] || fail "po/$language.po is missing"
   msgfmt --check --statistics --output-file=/dev/null "$file"
   [ -z "$(msgattrib --untranslated --no-obsolete "$file" | grep '^msgid' | grep -v '^msgid ""$' || true)" ] ||
     fail "$file has untranslated messages"
@@ -62,11 +60,6 @@ check_i18nspector() {
   report="$(i18nspector "$po"/*.po "$po/morlune.pot")"
   echo "$report"
   ! grep -q '^E:' <<<"$report" || fail "i18nspector reports errors"
-  # Every PO file in po/ is listed, and every listed one exists.
-  local listed present
-  listed="$(languages | sort | tr '\n' ' ')"
-  present="$(cd "$po" && ls ./*.po | sed 's|^\./||; s|\.po$||' | sort | tr '\n' ' ')"
-  [ "$listed" = "$present" ] || fail "LINGUAS lists '$listed' but po/ holds '$present'"
 }
 
 check_pofilter() {
@@ -75,7 +68,8 @@ check_pofilter() {
   local found
   found="$(find "$scratch/found" -name '*.po' -exec grep -H '^# (pofilter)' {} + || true)"
   [ -z "$found" ] || fail "pofilter found:"$'\n'"$found"
-  echo "pofilter: nothing found in $(languages | wc -l) catalogs"
+  local catalogs=("$po"/*.po)
+  echo "pofilter: nothing found in ${#catalogs[@]} catalogs"
 }
 
 case "${1:-}" in

@@ -36,7 +36,8 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$app.metainfo.
 
 # The desktop entry and the AppStream record speak every language the game has a catalog for.
 source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
-for language in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+for catalog in "$source_dir"/po/*.po; do
+  language="$(basename "$catalog" .po)"
   for key in GenericName Comment Keywords; do
     if ! grep -q "^$key\[$language\]=." "$prefix/share/applications/$app.desktop"; then
       echo "the desktop entry has no $key in $language"

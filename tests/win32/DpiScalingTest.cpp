@@ -58,14 +58,9 @@ TEST(DpiScaling, ADevicePixelPressesTheBoardPixelItLiesIn) {
 }
 
 TEST(DpiScaling, ARectangleOfBoardPixelsCoversEveryDevicePixelItTouches) {
-  const RECT cell = DeviceRectAtDpi({264, 200, 40, 40}, 192);
-  EXPECT_EQ(cell.left, 528);
-  EXPECT_EQ(cell.top, 400);
-  EXPECT_EQ(cell.right, 608);
-  EXPECT_EQ(cell.bottom, 480);
-  const RECT odd = DeviceRectAtDpi({1, 1, 1, 1}, 120);  // board 1..2 is device 1.25..2.5
-  EXPECT_EQ(odd.left, 1);
-  EXPECT_EQ(odd.right, 3);
+  EXPECT_EQ(ToDeviceRect({264, 200, 40, 40}, 192, BaseDpi), (PixelRect{528, 400, 80, 80}));
+  // Board 1..2 is device 1.25..2.5.
+  EXPECT_EQ(ToDeviceRect({1, 1, 1, 1}, 120, BaseDpi), (PixelRect{1, 1, 2, 2}));
 }
 
 // Where a device pixel's whole square lies against the cursor's ring around a cell: on the
@@ -366,7 +361,8 @@ TEST_F(WindowAtDpi, AtADpiWithoutItsOwnPicturesTheRingIsScaledWithTheBoard) {
   ASSERT_EQ(plain.width, ringed.width);
 
   // Scaling blends each device pixel with its neighbours: one more around the area.
-  RECT area = DeviceRectAtDpi(CursorArea(StartCell), odd);
+  const PixelRect ring = ToDeviceRect(CursorArea(StartCell), odd, BaseDpi);
+  RECT area{ring.x, ring.y, ring.x + ring.width, ring.y + ring.height};
   InflateRect(&area, 1, 1);
   long changedOutside = 0;
   long changedInside = 0;

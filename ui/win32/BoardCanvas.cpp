@@ -92,7 +92,8 @@ ScaledPictureSet BoardCanvas::LoadScaledPictures(int size) {
 
 void BoardCanvas::SurfaceChanged(const PixelRect& changed) {
   if (Handle() == nullptr) return;
-  const RECT area = DeviceRectAtDpi(changed, dpi_);
+  const PixelRect device = ToDeviceRect(changed, static_cast<int>(dpi_), static_cast<int>(BaseDpi));
+  const RECT area{device.x, device.y, device.x + device.width, device.y + device.height};
   InvalidateRect(Handle(), &area, FALSE);
 }
 

@@ -3,35 +3,17 @@
 #include "morlune/BoardGeometry.h"
 
 namespace morlune {
-namespace {
-
-int FloorDiv(long long value, long long by) {
-  const long long quotient = value / by;
-  return static_cast<int>(quotient * by > value ? quotient - 1 : quotient);
-}
-
-int CeilDiv(long long value, long long by) {
-  return -FloorDiv(-value, by);
-}
-
-}  // namespace
 
 SIZE BoardSizeAtDpi(UINT dpi) {
-  return {CeilDiv(static_cast<long long>(BoardWidth) * dpi, BaseDpi),
-          CeilDiv(static_cast<long long>(BoardHeight) * dpi, BaseDpi)};
-}
-
-RECT DeviceRectAtDpi(const PixelRect& board, UINT dpi) {
-  return {FloorDiv(static_cast<long long>(board.x) * dpi, BaseDpi),
-          FloorDiv(static_cast<long long>(board.y) * dpi, BaseDpi),
-          CeilDiv(static_cast<long long>(board.x + board.width) * dpi, BaseDpi),
-          CeilDiv(static_cast<long long>(board.y + board.height) * dpi, BaseDpi)};
+  const PixelRect board = ToDeviceRect({0, 0, BoardWidth, BoardHeight}, static_cast<int>(dpi),
+                                       static_cast<int>(BaseDpi));
+  return {board.width, board.height};
 }
 
 POINT BoardPixelAtDpi(int x, int y, UINT dpi) {
   if (dpi == 0) dpi = BaseDpi;
-  return {FloorDiv(static_cast<long long>(x) * BaseDpi, dpi),
-          FloorDiv(static_cast<long long>(y) * BaseDpi, dpi)};
+  const PixelPoint board = ToBoardPixel({x, y}, static_cast<int>(dpi), static_cast<int>(BaseDpi));
+  return {board.x, board.y};
 }
 
 UINT WindowDpi(HWND window) {

@@ -4,18 +4,15 @@
 
 #include <windows.h>
 
-#include "morlune/BoardSurface.h"
+#include "morlune/CursorRing.h"
 
 namespace morlune {
 
 inline constexpr UINT BaseDpi = 96;
 
-// The board's size in device pixels, rounded up where it does not come out whole.
+// The board's size in device pixels, rounded up where it does not come out whole. The device
+// pixels of any other rectangle of board pixels are ToDeviceRect(board, dpi, BaseDpi).
 SIZE BoardSizeAtDpi(UINT dpi);
-
-// The device pixels that show a rectangle of board pixels: every one any part of which lies
-// over one of them.
-RECT DeviceRectAtDpi(const PixelRect& board, UINT dpi);
 
 // The board pixel a device pixel of the canvas lies in: floored, never rounded, so a press on
 // a disc's last device column is on the disc and one on the grey beside it is not.

@@ -26,9 +26,19 @@ inline constexpr Color CursorHaloColor = 0x0000D2FF;  // a warm yellow, 0x00BBGG
 // the board. Empty for a number that names no cell.
 PixelRect CursorArea(CellIndex cell);
 
-// The device pixels that show a rectangle of board pixels at `pictureSize` device pixels per 40
-// board pixels: every device pixel any part of which lies over one of them.
-PixelRect ToDeviceRect(const PixelRect& board, int pictureSize);
+// The device pixels that show a rectangle of board pixels where `devicePixels` device pixels
+// show `boardPixels` board pixels (both positive, their ratio whole or not): every device pixel
+// any part of which lies over one of them.
+PixelRect ToDeviceRect(const PixelRect& board, int devicePixels, int boardPixels);
+
+// The same at `pictureSize` device pixels per 40 board pixels, the cell pictures' scale.
+inline PixelRect ToDeviceRect(const PixelRect& board, int pictureSize) {
+  return ToDeviceRect(board, pictureSize, CellImageSize);
+}
+
+// The board pixel a device pixel's top-left corner lies in at the same ratio: floored, never
+// rounded, so a device pixel that straddles two board pixels goes to the first.
+PixelPoint ToBoardPixel(PixelPoint device, int devicePixels, int boardPixels);
 
 // Pixels the screen shows in place of the shown board's: where they go, row by row.
 struct ShownPatch {

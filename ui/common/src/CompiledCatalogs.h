@@ -24,7 +24,7 @@ struct CompiledCatalog {
 };
 
 class Catalog;
-// Every catalog, in po/LINGUAS order.
+// Every catalog, one for each PO file in po/, sorted by language code.
 extern const Catalog CompiledCatalogList[];
 extern const std::size_t CompiledCatalogCount;
 
