@@ -305,16 +305,25 @@ class KeyboardGameTest : public ::testing::Test {
     return seen_[static_cast<std::size_t>(cell)] == EmptyCellImage;
   }
 
-  // The open cell nearest the cursor, by rows and columns, and at least `fromCat` rows and
-  // columns from the cat.
+  // How far apart two cells are, in rows and columns.
+  static int Apart(CellIndex a, CellIndex b) {
+    return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColumnOf(a) - ColumnOf(b));
+  }
+
+  // The open cell nearest the cursor, and at least `fromCat` rows and columns from the cat.
   CellIndex NearestOpenCell(int fromCat) const {
-    const auto apart = [](CellIndex a, CellIndex b) {
-      return std::abs(RowOf(a) - RowOf(b)) + std::abs(ColumnOf(a) - ColumnOf(b));
-    };
     CellIndex best = NoCell;
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      if (!Open(cell) || cell == cursor_ || apart(cell, Cat()) < fromCat) continue;
-      if (best == NoCell || apart(cell, cursor_) < apart(best, cursor_)) best = cell;
+      if (!Open(cell) || cell == cursor_ || Apart(cell, Cat()) < fromCat) continue;
+      if (best == NoCell || Apart(cell, cursor_) < Apart(best, cursor_)) best = cell;
+    }
+    return best;
+  }
+
+  CellIndex OpenCellNearestTheCat() const {
+    CellIndex best = NoCell;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (Open(cell) && (best == NoCell || Apart(cell, Cat()) < Apart(best, Cat()))) best = cell;
     }
     return best;
   }
@@ -424,12 +433,14 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
 
   // Turns until the end box: the cursor to the open cell nearest it away from the cat, then
   // Enter or Space; on the second turn a real mouse press instead, which hides the ring. Walls
-  // out of the cat's way let it run to the rim in a few turns.
+  // out of the cat's way let it run to the rim in a few turns. A cat beside the rim may step
+  // to and fro there while the walls stay away, so later walls may close in on it: the game
+  // ends either way.
   HWND box = nullptr;
   std::ostringstream turns;
   for (int turn = 0; turn < 30 && box == nullptr; ++turn) {
     SCOPED_TRACE(::testing::Message() << "turn " << turn);
-    const CellIndex target = NearestOpenCell(3);
+    const CellIndex target = turn < 10 ? NearestOpenCell(3) : OpenCellNearestTheCat();
     turns << " cat " << Cat() << " wall " << target << ";";
     ASSERT_NE(target, NoCell);
     const CellIndex catBefore = Cat();
