@@ -328,8 +328,9 @@ async function CursorOf(page) {
   return page.evaluate(() => window.morlune.cursor());
 }
 
+// The board's keyboard is held by its grid of cells for screen readers, in the canvas's stead.
 const BoardHasFocus = (page) => page.evaluate(
-  () => document.activeElement === document.getElementById('board'));
+  () => document.activeElement === document.getElementById('board-grid'));
 
 // A key, handled to its end or stopped in a message box.
 async function PressKey(page, key) {
@@ -414,6 +415,168 @@ async function AssertCursorShown(page, cell) {
   AssertRingShown(await CanvasPixels(page), game.surface, cell, 1, 'canvas');
   AssertRingShown(await ScreenPixels(page), game.surface, cell, 1, 'screen');
   return game;
+}
+
+// ---- The page as a screen reader has it: Chrome's own accessibility tree
+
+// What a screen reader says of the board and of each turn, in one language.
+const ChineseSpeech = {
+  board: '棋盘',
+  cell: (cell, kind) => `第${RowOf(cell) + 1}行第${ColumnOf(cell) + 1}列，` +
+    { open: '空位', cat: '猫', fence: '栅栏', cross: '叉号' }[kind],
+  newGame: (cat) => `新游戏：猫在第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
+  turn: (wall, cat) => `第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列放了栅栏，` +
+    `猫走到第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
+  lastWall: (wall) => `第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列放了栅栏。`,
+  caption: '游戏结束', escaped: '猫逃跑了！', won: (n) => `猫被围住了！一共用了${n}步。`,
+  ok: '确定', startMenu: ['游戏(F)', '开始游戏(S)'],
+};
+
+const EnglishSpeech = {
+  board: 'Board',
+  cell: (cell, kind) => `Row ${RowOf(cell) + 1}, column ${ColumnOf(cell) + 1}, ` +
+    { open: 'open', cat: 'cat', fence: 'wall', cross: 'cross' }[kind],
+  newGame: (cat) => `New game. The cat is at row ${RowOf(cat) + 1}, column ${ColumnOf(cat) + 1}.`,
+  turn: (wall, cat) => `Wall at row ${RowOf(wall) + 1}, column ${ColumnOf(wall) + 1}. ` +
+    `The cat moves to row ${RowOf(cat) + 1}, column ${ColumnOf(cat) + 1}.`,
+  lastWall: (wall) => `Wall at row ${RowOf(wall) + 1}, column ${ColumnOf(wall) + 1}.`,
+  caption: 'Game Over', escaped: 'The cat got away!',
+  won: (n) => `The cat is trapped! You used ${n} ${n === 1 ? 'wall' : 'walls'}.`,
+  ok: 'OK', startMenu: ['Game', 'New Game'],
+};
+
+// What stands on each cell of a game read from the page, as the names call it.
+function KindOf(game, cell) {
+  if (cell === game.cat) return 'cat';
+  return { [PlayerWall]: 'fence', [PresetWall]: 'cross' }[game.codes[cell]] ?? 'open';
+}
+
+// Chrome's accessibility tree of the page (`session`: a CDP session of the page), and what the
+// tests read of it: the grid's name, its rows and cells, the focused node, the grid's active
+// cell (by number), the live region's text, and an alert dialog if one is in the tree. Nodes
+// the tree leaves out (hidden, or inert behind a modal box) count as absent.
+async function ReaderView(session) {
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const role = (node) => node.role?.value;
+  const name = (node) => node.name?.value ?? '';
+  const property = (node, wanted) => node.properties?.find((p) => p.name === wanted)?.value;
+  const children = (node, wanted) => (node.childIds ?? []).map((id) => byId.get(id))
+    .filter((child) => child && !child.ignored && role(child) === wanted);
+  const text = (node) => (role(node) === 'StaticText' ? name(node)
+    : (node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(text).join(''));
+  const present = nodes.filter((node) => !node.ignored);
+  const grid = present.find((node) => role(node) === 'grid');
+  const rows = grid ? children(grid, 'row') : [];
+  const cells = [null, ...rows.flatMap((row) => children(row, 'gridcell'))];
+  const active = grid && property(grid, 'activedescendant')?.relatedNodes?.[0]?.backendDOMNodeId;
+  // The document as a whole counts as focused too, whenever the page has the focus.
+  const focused = present.find((node) => property(node, 'focused')?.value === true &&
+                                         role(node) !== 'RootWebArea');
+  const status = present.find((node) => role(node) === 'status');
+  const dialog = present.find((node) => role(node) === 'alertdialog');
+  return {
+    present,
+    grid: grid && { name: name(grid), rows: rows.length,
+                    columns: rows.map((row) => children(row, 'gridcell').length) },
+    cells,
+    names: cells.map((cell) => cell && name(cell)),
+    active: active === undefined ? null
+      : cells.findIndex((cell) => cell && cell.backendDOMNodeId === active),
+    focused: focused && { role: role(focused), name: name(focused) },
+    told: status ? text(status) : null,
+    dialog: dialog && { name: name(dialog), description: dialog.description?.value ?? '' },
+    canvasShown: present.some((node) => role(node) === 'canvas'),
+  };
+}
+
+// What Chrome does for a screen reader's default action on an element: a click on it, with
+// no position (the reader's own, not a mouse's).
+async function ActivateNode(session, node) {
+  const { object } = await session.send('DOM.resolveNode', { backendNodeId: node.backendDOMNodeId });
+  await session.send('Runtime.callFunctionOn', {
+    objectId: object.objectId, functionDeclaration: 'function () { this.click(); }' });
+  await session.send('Runtime.releaseObject', { objectId: object.objectId });
+}
+
+// The node of the tree with this role and name, activated as a screen reader would.
+async function ActivateNamed(session, wantedRole, wantedName) {
+  const view = await ReaderView(session);
+  const node = view.present.find((n) => n.role?.value === wantedRole && n.name?.value === wantedName);
+  assert.ok(node, `a ${wantedRole} "${wantedName}" in the accessibility tree`);
+  await ActivateNode(session, node);
+}
+
+// The game as the grid's names tell it: every cell named as `speech` names it, and what stands
+// on it read back from its name.
+function GameFromNames(view, speech) {
+  assert.deepEqual(view.grid, { name: speech.board, rows: Side, columns: Array(Side).fill(Side) },
+                   'the grid: its name, rows and cells');
+  const game = { cat: 0, codes: [0] };
+  for (let cell = 1; cell <= Side * Side; ++cell) {
+    const kind = ['open', 'cat', 'fence', 'cross'].find((k) => view.names[cell] === speech.cell(cell, k));
+    assert.ok(kind, `cell ${cell} is named as a cell of the board, not "${view.names[cell]}"`);
+    if (kind === 'cat') game.cat = cell;
+    game.codes.push({ fence: PlayerWall, cross: PresetWall }[kind] ?? 0);
+  }
+  return game;
+}
+
+// The grid's names tell exactly the game the page holds (which the surface and the screen show,
+// AssertBoardShown).
+function AssertNamesMatch(view, game, speech, what) {
+  const named = GameFromNames(view, speech);
+  const codes = game.codes.map((code, cell) => (cell === game.cat ? 0 : code));
+  assert.deepEqual([named.cat, named.codes], [game.cat, codes], `${what}: the names against the game`);
+}
+
+// Plays a whole game through the accessibility tree alone: the menu's items and the cells
+// activated from the tree, the board read from the cells' names, each turn heard from the live
+// region, until the end box, read from the tree and closed by its button. The greedy player
+// wins or the cat escapes; either ends it. Returns the game as the names last told it.
+async function PlayThroughTree(page, speech) {
+  const session = await page.context().newCDPSession(page);
+  const [menu, item] = speech.startMenu;
+  await ActivateNamed(session, 'menuitem', menu);
+  await ActivateNamed(session, 'menuitem', item);
+  await Settle(page);
+  let view = await ReaderView(session);
+  let game = GameFromNames(view, speech);
+  assert.equal(view.told, speech.newGame(game.cat), 'a new game is told');
+  assert.deepEqual(view.focused, { role: 'grid', name: speech.board }, 'the grid has the focus');
+  for (let turns = 1; ; ++turns) {
+    assert.ok(turns < 100, 'the game ends');
+    const cell = GreedyMove(game);
+    await ActivateNode(session, view.cells[cell]);
+    await Settle(page);
+    view = await ReaderView(session);
+    if (view.dialog) {
+      // Behind the modal box the grid and the live region are out of reach; the box tells
+      // the turn that ended the game, its message last.
+      const box = view.dialog;
+      assert.equal(box.name, speech.caption);
+      assert.equal(view.grid, undefined, 'the grid is inert behind the box');
+      await ActivateNamed(session, 'button', speech.ok);
+      await Settle(page);
+      view = await ReaderView(session);
+      const over = GameFromNames(view, speech);
+      assert.equal(over.codes[cell], PlayerWall, `the last cell activated, ${cell}, is walled`);
+      const escaped = IsRim(over.cat);
+      const told = escaped ? `${speech.turn(cell, over.cat)} ${speech.escaped}`
+        : `${speech.lastWall(cell)} ${speech.won(turns)}`;
+      assert.equal(box.description, told, 'the box tells the turn that ended the game');
+      assert.equal(view.told, told, 'the live region told it before the box');
+      assert.deepEqual([view.focused, view.active], [{ role: 'grid', name: speech.board }, cell],
+                       'after the box, the grid has the focus on the last cell');
+      return { game: over, escaped, turns };
+    }
+    const now = GameFromNames(view, speech);
+    assert.equal(now.codes[cell], PlayerWall, `the cell activated, ${cell}, is walled`);
+    assert.ok(Neighbours(game.cat).includes(now.cat), 'the cat steps to a neighbour');
+    assert.equal(view.told, speech.turn(cell, now.cat), 'the turn is told');
+    assert.equal(view.active, cell, 'the cursor moves to the cell activated');
+    game = now;
+  }
 }
 
 // ---- The tests
@@ -782,7 +945,7 @@ describe('the page', () => {
     // Tab passes the two menu titles, then reaches the board, which shows nothing for it.
     for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
     assert.equal(await BoardHasFocus(page), true, 'the third Tab reaches the board');
-    assert.equal(await page.evaluate(() => document.getElementById('board')
+    assert.equal(await page.evaluate(() => document.getElementById('board-grid')
       .matches(':focus-visible')), true, 'the browser would draw its focus ring here');
     assert.deepEqual(DecodePng(await page.screenshot({ clip: around })).pixels,
                      unfocused.pixels, 'taking the focus changes nothing on the screen');
@@ -863,6 +1026,125 @@ describe('the page', () => {
                      'keys left to the browser, which scrolls the page with them');
     assert.equal(await page.evaluate(() => window.scrollY), scrolled, 'the keys scrolled the page');
     assert.deepEqual(await CursorOf(page), { exists: true, shown: true, cell: CatStart + Side });
+    await ClosePage(page);
+  });
+
+  test('gives screen readers the board as a grid of named cells that follows the game, the cursor and each turn', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const session = await page.context().newCDPSession(page);
+    const speech = ChineseSpeech;
+    const grid = { role: 'grid', name: speech.board };
+
+    // Before a game the board shows no cells, and the grid has none; the canvas is left out of
+    // the tree, and the live region is in it from the start.
+    let view = await ReaderView(session);
+    assert.deepEqual(view.grid, { name: speech.board, rows: 0, columns: [] });
+    assert.equal(view.canvasShown, false, 'the canvas is hidden from the tree');
+    assert.equal(view.told, '', 'the live region, silent');
+
+    // A new game: the names tell the board shown, the game is told, and the grid has the
+    // keyboard with the cursor's cell, hidden on the centre, as its active cell.
+    await StartGameByMouse(page);
+    let game = await AssertBoardShown(page);
+    view = await ReaderView(session);
+    AssertNamesMatch(view, game, speech, 'a new game');
+    assert.equal(view.told, speech.newGame(game.cat));
+    assert.deepEqual([view.focused, view.active], [grid, CatStart]);
+
+    // The active cell follows the cursor key by key; moving renames nothing.
+    await PressKey(page, 'ArrowDown');
+    let cell = CatStart;
+    for (const key of ['ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowLeft', 'ArrowDown']) {
+      await PressKey(page, key);
+      cell += ArrowSteps[key];
+      view = await ReaderView(session);
+      assert.deepEqual([view.focused, view.active], [grid, cell], `${key} to cell ${cell}`);
+      assert.deepEqual(await CursorOf(page), { exists: true, shown: true, cell });
+    }
+    AssertNamesMatch(view, game, speech, 'after the arrows');
+    assert.equal(view.told, speech.newGame(game.cat), 'moving the cursor tells no turn');
+
+    // Which cells' elements a turn rewrites: only those whose names changed.
+    const WatchRenames = () => page.evaluate(() => {
+      window.renamedCells = new Set();
+      new MutationObserver((changes) => {
+        for (const change of changes) {
+          const cell = (change.target.nodeType === Node.ELEMENT_NODE ? change.target
+            : change.target.parentElement).closest('[role="gridcell"]');
+          if (cell) window.renamedCells.add(Number(cell.dataset.cell));
+        }
+      }).observe(document.getElementById('board-grid'),
+                 { subtree: true, childList: true, characterData: true, attributes: true });
+    });
+    const Renamed = async () => (await page.evaluate(() => [...window.renamedCells]))
+      .sort((a, b) => a - b);
+    const Sorted = (...cells) => [...new Set(cells)].sort((a, b) => a - b);
+
+    // A press by mouse: its turn is told, and the wall's cell and the cat's two are renamed.
+    await WatchRenames();
+    const [far] = FarOpenCells(game);
+    await ClickBoard(page, Centre(far).x, Centre(far).y);
+    await Settle(page);
+    let now = await AssertBoardShown(page);
+    assert.equal(now.codes[far], PlayerWall);
+    view = await ReaderView(session);
+    AssertNamesMatch(view, now, speech, 'a press');
+    assert.equal(view.told, speech.turn(far, now.cat));
+    assert.deepEqual(await Renamed(), Sorted(far, game.cat, now.cat), 'cells renamed');
+    assert.deepEqual([view.focused, view.active], [grid, cell], 'the cursor keeps its cell');
+    game = now;
+
+    // A cell activated from the tree takes the turn there, and the cursor (hidden by the press,
+    // and hidden still) with it.
+    await WatchRenames();
+    const [next] = FarOpenCells(game);
+    await ActivateNode(session, view.cells[next]);
+    await Settle(page);
+    now = await AssertBoardShown(page);
+    assert.equal(now.codes[next], PlayerWall, 'the cell activated is walled');
+    view = await ReaderView(session);
+    AssertNamesMatch(view, now, speech, 'an activated cell');
+    assert.equal(view.told, speech.turn(next, now.cat));
+    assert.deepEqual(await Renamed(), Sorted(next, game.cat, now.cat), 'cells renamed');
+    assert.deepEqual([view.focused, view.active], [grid, next]);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: next });
+    game = now;
+
+    // A cross or the cat's cell activated is refused: the cursor moves there and nothing else
+    // happens, nothing is told.
+    const cross = game.codes.findIndex((code) => code === PresetWall);
+    for (const refused of [cross, game.cat]) {
+      await ActivateNode(session, view.cells[refused]);
+      await Settle(page);
+      AssertSameGame(await AssertBoardShown(page), game, `activating cell ${refused}`);
+      view = await ReaderView(session);
+      assert.equal(view.told, speech.turn(next, game.cat), `activating cell ${refused} tells nothing`);
+      assert.deepEqual([view.focused, view.active], [grid, refused]);
+    }
+
+    // Enter on the cursor's cell, shown, walls it as ever, and is told.
+    const [last] = FarOpenCells(game);
+    await PressKey(page, 'ArrowDown');
+    await AssertCursorShown(page, game.cat);
+    for (const key of ArrowsBetween(game.cat, last)) await PressKey(page, key);
+    await PressKey(page, 'Enter');
+    now = await AssertCursorShown(page, last);
+    view = await ReaderView(session);
+    AssertNamesMatch(view, now, speech, 'Enter');
+    assert.equal(view.told, speech.turn(last, now.cat));
+    assert.deepEqual([view.focused, view.active], [grid, last]);
+    await ClosePage(page);
+  });
+
+  test('plays a whole game through the accessibility tree alone', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const { game, turns } = await PlayThroughTree(page, ChineseSpeech);
+    // The names told the game the page holds, to its end.
+    const over = await AssertBoardShown(page);
+    assert.equal(over.state, Over);
+    AssertNamesMatch(await ReaderView(await page.context().newCDPSession(page)), over,
+                     ChineseSpeech, 'the game over');
+    assert.equal(game.codes.filter((code) => code === PlayerWall).length, turns);
     await ClosePage(page);
   });
 
@@ -1716,6 +1998,18 @@ describe('the player\'s language', () => {
   let browser;
   before(async () => { browser = await LaunchLanguageBrowser(); });
   after(async () => { if (browser) await browser.close(); });
+
+  test('a browser asking for en-US has its board read and played through the accessibility tree in English', async () => {
+    const page = await browser.OpenPageIn(site.url, 'en-US');
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await Loaded(page);
+    await PlayThroughTree(page, EnglishSpeech);
+    AssertNamesMatch(await ReaderView(await page.context().newCDPSession(page)), await GameOf(page),
+                     EnglishSpeech, 'the game over');
+    await page.close();
+    assert.deepEqual(errors, [], 'script errors on the page');
+  });
 
   for (const language of Languages) {
     test(`a browser asking for ${language.languages} plays in ${language.lang}`, async () => {

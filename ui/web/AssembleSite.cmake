@@ -31,8 +31,8 @@ function(morlune_inline html_var link text_file opening closing)
   set(${html_var} "${html}" PARENT_SCOPE)
 endfunction()
 
-# The board's facts, from the program's own definitions: the canvas's size and first grey, and
-# the pictures the page preloads and decodes.
+# The board's facts, from the program's own definitions: the canvas's size, its cells a row,
+# its first grey, and the pictures the page preloads and decodes.
 execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE facts_result)
 if(NOT facts_result EQUAL 0)
   message(FATAL_ERROR "the board's facts could not be read: ${facts_result}")
@@ -42,7 +42,7 @@ foreach(line IN LISTS fact_lines)
   string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
   set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
-foreach(name board-width board-height picture-size background pictures)
+foreach(name board-width board-height board-side picture-size background pictures)
   if(NOT DEFINED fact_${name})
     message(FATAL_ERROR "the board's facts lack ${name}")
   endif()
@@ -50,8 +50,8 @@ endforeach()
 # The larger pictures' sizes, which the program is built with too (CMakeLists.txt).
 string(REPLACE ";" " " scaled_picture_sizes "${SCALED_PICTURE_SIZES}")
 set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
-data-picture-size=\"${fact_picture-size}\" data-pictures=\"${fact_pictures}\" \
-data-background=\"${fact_background}\" \
+data-side=\"${fact_board-side}\" data-picture-size=\"${fact_picture-size}\" \
+data-pictures=\"${fact_pictures}\" data-background=\"${fact_background}\" \
 data-scaled-picture-sizes=\"${scaled_picture_sizes}\"")
 set(PICTURE_PRELOADS "")
 string(REPLACE " " ";" picture_names "${fact_pictures}")

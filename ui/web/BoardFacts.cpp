@@ -1,7 +1,7 @@
 // Prints the board's facts that the page needs before its program has loaded: the canvas's
-// size, the grey it shows first, and the cell pictures' names and size, one "name=value" a
-// line. The site is laid out from them (AssembleSite.cmake), so the page repeats none of the
-// program's numbers.
+// size, the cells in a row (and the rows), the grey it shows first, and the cell pictures'
+// names and size, one "name=value" a line. The site is laid out from them
+// (AssembleSite.cmake), so the page repeats none of the program's numbers.
 #include <cstdio>
 #include <string>
 
@@ -20,8 +20,8 @@ int main() {
   const unsigned green = (BackgroundGray >> 8) & 0xFFu;
   const unsigned blue = (BackgroundGray >> 16) & 0xFFu;
   std::printf(
-      "board-width=%d\nboard-height=%d\npicture-size=%d\nbackground=#%02x%02x%02x\n"
-      "pictures=%s\n",
-      BoardWidth, BoardHeight, CellImageSize, red, green, blue, pictures.c_str());
+      "board-width=%d\nboard-height=%d\nboard-side=%d\npicture-size=%d\n"
+      "background=#%02x%02x%02x\npictures=%s\n",
+      BoardWidth, BoardHeight, BoardSide, CellImageSize, red, green, blue, pictures.c_str());
   return 0;
 }

@@ -10,4 +10,6 @@ void morlune_page_present(const std::uint8_t* rgba, int x, int y, int width, int
                           int boardWidth, int boardHeight);
 // Opens the modal message dialog and suspends the program until it is closed.
 void morlune_page_show_info(const char* text, const char* caption);
+// Puts what a turn or a new game did in the page's live region, for a screen reader to speak.
+void morlune_page_announce(const char* text);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morlune/BoardSpeech.h"
 #include "morlune/Catalogs.h"
 #include "morlune/GameTexts.h"
 #include "morlune/PageTexts.h"
@@ -51,6 +52,8 @@ std::string PageText(int which) {
       return std::string(texts.Text(WebAppDescription));
     case 9:
       return texts.LanguageTag();
+    case 10:
+      return BoardName(texts);
     default:
       return {};
   }

@@ -1,6 +1,7 @@
 // The program behind the page. The page's script calls these functions: it hands over the
-// decoded pictures, opens the board, and forwards menu commands, board presses and board keys.
-// The controller lives as long as the page.
+// decoded pictures, opens the board, forwards menu commands, board presses, board keys and the
+// cells a screen reader activates, and reads the cells' names for its accessible grid. The
+// controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -8,14 +9,17 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "PageCalls.h"
 #include "PageLanguage.h"
 #include "RgbaPixels.h"
 #include "WebBoardView.h"
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/BoardInput.h"
+#include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
 
@@ -101,7 +105,9 @@ EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
                std::vector<int>(std::begin(ScaledPictureSizes), std::end(ScaledPictureSizes)),
                TakeScaledSet);
   view->SetDeviceScale(scale);
-  input.emplace(controller, *view);
+  input.emplace(controller, *view, morlune::PageCatalog());
+  // Each turn goes to the page's live region, the one that ends a game before its box opens.
+  input->SetAnnouncer([](const std::string& text) { morlune_page_announce(text.c_str()); });
   view->PresentAll();
   view->Flush();
 }
@@ -140,6 +146,30 @@ EMSCRIPTEN_KEEPALIVE void morlune_key(int key) {
   if (!input || key < 0 || key > static_cast<int>(morlune::BoardKey::Activate)) return;
   input->Key(static_cast<morlune::BoardKey>(key));
   view->Flush();
+}
+
+// A cell that a screen reader activated in the page's grid: the cursor moves there and the
+// cell takes the player's turn, which may end the game in a message, so this may suspend.
+EMSCRIPTEN_KEEPALIVE void morlune_activate(int cell) {
+  if (!input || !morlune::IsOnBoard(cell)) return;
+  input->Activate(cell);
+  view->Flush();
+}
+
+// What stands on a cell (CellContent's numbers: open, cat, fence, cross), for the page to ask
+// for a cell's name again only when this has changed.
+EMSCRIPTEN_KEEPALIVE int morlune_cell_content(int cell) {
+  if (!morlune::IsOnBoard(cell)) return -1;
+  return static_cast<int>(morlune::ContentOf(controller, cell));
+}
+
+// The cell's name as a screen reader reads it, in the page's language; valid until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* morlune_cell_name(int cell) {
+  static std::string name;
+  name = morlune::IsOnBoard(cell) ? morlune::CellName(controller, cell, morlune::PageCatalog())
+                                  : std::string();
+  return name.c_str();
 }
 
 // The keyboard cursor as the page and its tests see it: whether there is one yet (not before

@@ -1,19 +1,25 @@
 // The page around the game: it loads the program and the pictures, presents the board, runs
-// the menus and the message boxes, and forwards presses and the board's keys. The game itself,
-// and the keyboard cursor, are in the program.
+// the menus and the message boxes, forwards presses and the board's keys, and keeps the board's
+// grid for screen readers. The game itself, the keyboard cursor and every text the grid speaks
+// are in the program.
 'use strict';
 
 (() => {
   // The board's facts come from the program, written into the canvas when the site was laid
-  // out: its size, the grey it shows before any game, and the pictures by name.
+  // out: its size, its cells, the grey it shows before any game, and the pictures by name.
   const board = document.getElementById('board');
   const BoardWidth = board.width;
   const BoardHeight = board.height;
+  const BoardSide = Number(board.dataset.side);  // cells a row, and rows
   const PictureSize = Number(board.dataset.pictureSize);
   const PictureFiles = board.dataset.pictures.split(' ').map((name) => `pictures/${name}.png`);
   const ScaledPictureSizes = board.dataset.scaledPictureSizes.split(' ').map(Number);
   // The canvas keeps exactly the bytes it is given, in memory rather than on the GPU.
   const boardContext = board.getContext('2d', { willReadFrequently: true });
+  // The board as screen readers have it: a grid of its cells, which holds the board's keyboard
+  // in the canvas's stead, and a live region that tells each turn.
+  const grid = document.getElementById('board-grid');
+  const announcement = document.getElementById('announcement');
   const info = document.getElementById('info');
   const about = document.getElementById('about');
   const menus = Array.from(document.querySelectorAll('.menu'), (element) => ({
@@ -26,6 +32,7 @@
   let busy = false;       // a command or a press is being handled, message box included
   let gameStarted = false;
   let openMenu = null;
+  let toldThisCommand = '';  // what the command being handled had told, for its end box
 
   // ---- Fitting the board to the screen
 
@@ -184,10 +191,13 @@
 
   // Settles when the player closes the box, with OK, Enter, Space or Esc. The browser then
   // gives the focus back to where it was: a key or a press on the board leaves it there.
+  // A screen reader reads the box as the turn that ended the game, which holds its message: the
+  // live region is out of reach behind a modal box, and may not have been read before it opened.
   function ShowInfo(text, caption) {
     CloseMenu(false);
     document.getElementById('info-caption').textContent = caption;
     document.getElementById('info-text').textContent = text;
+    document.getElementById('info-told').textContent = toldThisCommand || text;
     return new Promise((resolve) => {
       info.addEventListener('close', () => resolve(), { once: true });
       info.showModal();
@@ -200,10 +210,12 @@
   async function Run(action) {
     if (!game || busy) return;
     busy = true;
+    toldThisCommand = '';
     try {
       await action();
     } finally {
       busy = false;
+      ShowBoardToReaders();
     }
   }
 
@@ -214,7 +226,7 @@
     return Run(() => {
       gameStarted = true;
       game._morlune_start_game();
-      board.focus({ preventScroll: true });
+      grid.focus({ preventScroll: true });
     });
   }
 
@@ -229,6 +241,13 @@
 
   function Key(key) {
     return Run(() => game.ccall('morlune_key', null, ['number'], [key], { async: true }));
+  }
+
+  // A cell a screen reader activated (it clicks the cell's element): the board takes the
+  // keyboard, with the cursor on that cell, which takes the player's turn as Enter there would.
+  function ActivateCell(cell) {
+    grid.focus({ preventScroll: true });
+    return Run(() => game.ccall('morlune_activate', null, ['number'], [cell], { async: true }));
   }
 
   function ShowAbout() {
@@ -281,7 +300,7 @@
     }
     // The press is kept from the browser, focus included: the board takes the keyboard itself.
     event.preventDefault();
-    board.focus({ preventScroll: true });
+    grid.focus({ preventScroll: true });
     if (!event.isPrimary || event.button !== 0 || IsSecondTap(event)) return;
     PressAt(event.clientX, event.clientY);
   });
@@ -290,7 +309,7 @@
   });
   board.addEventListener('mousedown', (event) => {
     event.preventDefault();
-    board.focus({ preventScroll: true });
+    grid.focus({ preventScroll: true });
     if (event.button !== 0 || event.detail % 2 === 0) {
       if (openMenu) CloseMenu(false);
       return;
@@ -306,7 +325,7 @@
 
   // Keys on the board, once it has the keyboard; with no other key held, so that Alt+F and the
   // browser's own shortcuts stay theirs. The board's keys are its alone: they do not scroll.
-  board.addEventListener('keydown', (event) => {
+  grid.addEventListener('keydown', (event) => {
     if (openMenu || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey ||
         event.isComposing) {
       return;
@@ -317,10 +336,69 @@
     Key(key);
   });
 
+  grid.addEventListener('click', (event) => {
+    const cell = event.target.closest('[data-cell]');
+    if (cell) ActivateCell(Number(cell.dataset.cell));
+  });
+
   // Should the browser drop the canvas's pixels, the board puts them back.
   board.addEventListener('contextrestored', () => {
     if (game) game._morlune_present_all();
   });
+
+  // ---- The board for screen readers
+
+  // The grid's cells by number from 1, row by row as the board's, and what stood on each when
+  // it was last named (the program's numbers for open, cat, fence, cross).
+  const cellElements = [null];
+  const namedContents = [null];
+
+  // The grid has its cells from the first game on: before that the board shows none.
+  function BuildGrid() {
+    const rows = [];
+    for (let row = 0; row < BoardSide; ++row) {
+      const element = document.createElement('div');
+      element.setAttribute('role', 'row');
+      for (let column = 0; column < BoardSide; ++column) {
+        const cell = document.createElement('div');
+        cell.setAttribute('role', 'gridcell');
+        cell.id = `cell-${cellElements.length}`;
+        cell.dataset.cell = cellElements.length;
+        cellElements.push(cell);
+        namedContents.push(-1);
+        element.append(cell);
+      }
+      rows.push(element);
+    }
+    grid.replaceChildren(...rows);
+  }
+
+  // Names again the cells on which something changed, and makes the cursor's cell the grid's
+  // active one, which a screen reader then speaks.
+  function ShowBoardToReaders() {
+    if (!gameStarted) return;
+    if (cellElements.length === 1) BuildGrid();
+    for (let cell = 1; cell < cellElements.length; ++cell) {
+      const content = game._morlune_cell_content(cell);
+      if (content === namedContents[cell]) continue;
+      namedContents[cell] = content;
+      cellElements[cell].textContent =
+        game.ccall('morlune_cell_name', 'string', ['number'], [cell]);
+    }
+    if (game._morlune_cursor_exists()) {
+      grid.setAttribute('aria-activedescendant', cellElements[game._morlune_cursor_cell()].id);
+    }
+  }
+
+  // What the program tells of a new game or a turn, the turn that ends a game before its box:
+  // each in an element of its own, so that a screen reader speaks it even when it repeats.
+  function Announce(text) {
+    ShowBoardToReaders();
+    toldThisCommand = text;
+    const line = document.createElement('p');
+    line.textContent = text;
+    announcement.replaceChildren(line);
+  }
 
   // ---- Menus: mouse, and the keyboard with the underlined letters
 
@@ -486,6 +564,7 @@
       button.textContent = text(7);
     }
     document.documentElement.lang = text(9);
+    grid.setAttribute('aria-label', text(10));
     appDescribed = DescribeAppUnlessTakingOver(text(8), text(9));
   }
 
@@ -528,7 +607,8 @@
   // The grey board is already up; the menus and the board take input once the program and the
   // pictures are in too. A game started before then waits for them.
   async function Load() {
-    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo })
+    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo,
+                                        announce: Announce })
       .then((instance) => {
         ShowTexts(instance);
         return instance;
