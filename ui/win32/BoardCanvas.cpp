@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,10 @@ void BoardCanvas::Present(HDC target) const {
 }
 
 LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (automation_ != nullptr) {
+    if (const std::optional<LRESULT> answer = automation_->HandleMessage(message, wParam, lParam))
+      return *answer;
+  }
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
