@@ -372,6 +372,30 @@ TEST_F(BoardAutomationTest, TheFocusIsTheCursorsCellAndEachMoveIsTold) {
   EXPECT_EQ(heard_.focused, told);
 }
 
+// The board window holds the keyboard focus, so that a screen reader looks there for the
+// focused cell, and passes every key on to the main window; it has the focus again once the
+// end box is closed.
+TEST_F(BoardAutomationTest, TheBoardWindowHoldsTheFocusAndPassesTheKeysOn) {
+  ModalBoxWatcher watcher(Main());
+  SetForegroundWindow(Main());
+  PumpMessages();
+  EXPECT_EQ(GetFocus(), CanvasWindow());
+  StartGameWithWalls(DistantWalls);
+  for (const UINT key : {VK_RIGHT, VK_RIGHT, VK_RETURN}) {
+    SendMessageW(CanvasWindow(), WM_KEYDOWN, key, 1);
+  }
+  EXPECT_EQ(Canvas().CursorCell(), 62);
+  EXPECT_EQ(controller_.Cells()[62], PlayerWall);
+  for (CellIndex cell = 1; cell <= BoardSide && watcher.Seen().empty(); ++cell) {
+    if (controller_.Cells()[cell] == OpenCell && controller_.CatCell() != cell) PressCell(cell);
+  }
+  for (CellIndex cell = CellCount; cell > 0 && watcher.Seen().empty(); --cell) {
+    if (controller_.Cells()[cell] == OpenCell && controller_.CatCell() != cell) PressCell(cell);
+  }
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(GetFocus(), CanvasWindow()) << "the focus is the board's again after the box";
+}
+
 // Every turn is announced as it ends: a whole game played from the elements alone, each open
 // cell found by its name and invoked, with the announcement of the last turn made before the
 // end box opens.

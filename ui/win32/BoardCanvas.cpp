@@ -164,6 +164,10 @@ LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDBLCLK:
       return 0;  // the second press of a double-click counts for nothing
+    case WM_KEYDOWN:
+      // The board's keys are the main window's; Alt and the menus' keys reach it through the
+      // system's own handling of a child window's keys.
+      return SendMessageW(GetParent(Handle()), message, wParam, lParam);
     default:
       return DefWindowProcW(Handle(), message, wParam, lParam);
   }

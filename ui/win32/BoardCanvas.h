@@ -1,7 +1,8 @@
 // The board as the player sees it: a 544 by 440 child window that draws the cell pictures
 // into the board's back buffer, presents that buffer with the keyboard cursor's ring over it,
 // shows the game's messages and reports left presses. It knows nothing of the game; whoever
-// receives the presses does. It never takes the keyboard: keys go to the main window.
+// receives the presses does. It holds the keyboard focus when the main window gives it, so that
+// a screen reader finds the focus on the board, but keeps no key: each goes on to its parent.
 // At a DPI above 96 the window is the board at that scale, showing the board drawn from the
 // larger pictures; presses are taken back to the board's own pixels. What a screen reader
 // asks of the window is answered by the board's automation, once it is given one.

@@ -97,6 +97,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       OnKeyDown(wParam);
       return 0;
+    case WM_SETFOCUS:
+      // Activated, or back from a menu or a box: the board has the focus, as the keys do.
+      if (canvas_ && canvas_->Handle() != nullptr) SetFocus(canvas_->Handle());
+      return 0;
     case WM_DPICHANGED: {
       // Moved to a screen of another scale: take the size the system suggests, draw the board
       // for the new DPI and fit the client area around it again, all at the DPI the message

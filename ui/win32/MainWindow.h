@@ -1,6 +1,8 @@
 // The program's one window: caption, icon, the two menus and the board canvas filling the
-// client area, in a fixed frame that can be minimized but not maximized or resized. It keeps
-// the keyboard, so the board's keys come here whenever it is active and no menu or box is open.
+// client area, in a fixed frame that can be minimized but not maximized or resized. It gives the
+// keyboard focus to the canvas, where a screen reader looks for the focused cell, and the
+// canvas passes every key back: the board's keys come here whenever the window is active and
+// no menu or box is open.
 #pragma once
 
 #include <windows.h>
