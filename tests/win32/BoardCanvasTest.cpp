@@ -212,7 +212,7 @@ TEST_F(LoneCanvasTest, TheSecondPressOfARealDoubleClickIsNotReported) {
   ASSERT_EQ(reported_.size(), 2u);
   EXPECT_EQ(reported_[0], (PixelPoint{100, 30}));
   EXPECT_EQ(reported_[1], (PixelPoint{300, 200}));
-  // The canvas never takes the keyboard: Esc must still reach the main window.
+  // A press does not take the keyboard for the canvas: only its window gives it the focus.
   EXPECT_NE(GetFocus(), canvas_->Handle());
 }
 

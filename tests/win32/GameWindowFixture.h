@@ -25,7 +25,8 @@ inline const std::vector<CellIndex> DistantWalls{24, 26, 28, 30, 46, 50, 72, 76,
 class GameWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), controller_);
+    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), controller_, SourceTexts(),
+                                           AutomationEventsToUse());
     ASSERT_NE(window_->Handle(), nullptr);
     ASSERT_TRUE(window_->FitClientToBoard());
     ShowWindow(window_->Handle(), SW_SHOWNORMAL);
@@ -40,6 +41,9 @@ class GameWindowFixture : public ::testing::Test {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
   }
+
+  // Where the board tells screen readers what changed: the system, unless a test watches.
+  virtual AutomationEvents AutomationEventsToUse() { return SystemAutomationEvents(); }
 
   HWND Main() const { return window_->Handle(); }
   HWND CanvasWindow() const { return window_->Canvas().Handle(); }

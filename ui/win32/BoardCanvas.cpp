@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,10 @@ void BoardCanvas::Present(HDC target) const {
 }
 
 LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (automation_ != nullptr) {
+    if (const std::optional<LRESULT> answer = automation_->HandleMessage(message, wParam, lParam))
+      return *answer;
+  }
   switch (message) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
@@ -160,6 +165,10 @@ LRESULT BoardCanvas::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_LBUTTONDBLCLK:
       return 0;  // the second press of a double-click counts for nothing
+    case WM_KEYDOWN:
+      // The board's keys are the main window's; Alt and the menus' keys reach it through the
+      // system's own handling of a child window's keys.
+      return SendMessageW(GetParent(Handle()), message, wParam, lParam);
     default:
       return DefWindowProcW(Handle(), message, wParam, lParam);
   }

@@ -1,9 +1,11 @@
 // The board as the player sees it: a 544 by 440 child window that draws the cell pictures
 // into the board's back buffer, presents that buffer with the keyboard cursor's ring over it,
 // shows the game's messages and reports left presses. It knows nothing of the game; whoever
-// receives the presses does. It never takes the keyboard: keys go to the main window.
+// receives the presses does. It holds the keyboard focus when the main window gives it, so that
+// a screen reader finds the focus on the board, but keeps no key: each goes on to its parent.
 // At a DPI above 96 the window is the board at that scale, showing the board drawn from the
-// larger pictures; presses are taken back to the board's own pixels.
+// larger pictures; presses are taken back to the board's own pixels. What a screen reader
+// asks of the window is answered by the board's automation, once it is given one.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BoardAutomation.h"
 #include "MessageWindow.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
@@ -36,6 +39,10 @@ class BoardCanvas final : public SurfaceView, public MessageWindow {
 
   UINT Dpi() const { return dpi_; }
 
+  // Answers UI Automation's clients from now on; null stops that. It must outlive the window
+  // or be taken back first.
+  void SetAutomation(BoardAutomation* automation) { automation_ = automation; }
+
   // Sizes the window for the board at this DPI and shows the pictures made for it.
   void ApplyDpi(UINT dpi);
 
@@ -48,6 +55,7 @@ class BoardCanvas final : public SurfaceView, public MessageWindow {
   void Present(HDC target) const;
 
   PressHandler onPress_;
+  BoardAutomation* automation_ = nullptr;
   UINT dpi_ = 96;
 };
 

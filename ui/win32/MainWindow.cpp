@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "AboutBox.h"
 #include "CellPictureDecoder.h"
@@ -49,7 +51,8 @@ bool ModifierHeld() {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const TextCatalog& texts)
+MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const TextCatalog& texts,
+                       AutomationEvents events)
     : texts_(texts) {
   WNDCLASSEXW windowClass{};
   windowClass.lpszClassName = ClassName;
@@ -64,15 +67,20 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
          outer.cy, nullptr, CreateMainMenu(texts_));
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
-  canvas_ = std::make_unique<BoardCanvas>(Handle(), LoadCellPictures(instance),
-                                          EmbeddedScaledPictureSizes(),
-                                          [this](int x, int y) { input_->Press(x, y); });
-  input_ = std::make_unique<BoardInput>(controller, *canvas_);
+  canvas_ = std::make_unique<BoardCanvas>(
+      Handle(), LoadCellPictures(instance), EmbeddedScaledPictureSizes(),
+      [this](int x, int y) { OnBoard([&](BoardInput& input) { input.Press(x, y); }); });
+  input_ = std::make_unique<BoardInput>(controller, *canvas_, texts_);
+  automation_ = std::make_unique<BoardAutomation>(canvas_->Handle(), *input_, std::move(events));
+  canvas_->SetAutomation(automation_.get());
+  input_->SetAnnouncer([this](const std::string& text) { automation_->Announce(text); });
 }
 
 MainWindow::~MainWindow() {
   // The canvas's window goes first, while the main window it lies in is still there, and the
-  // input that speaks to it before that.
+  // input that speaks to it before that; before both, the elements that speak for them.
+  if (canvas_) canvas_->SetAutomation(nullptr);
+  automation_.reset();
   input_.reset();
   canvas_.reset();
 }
@@ -88,6 +96,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       OnKeyDown(wParam);
+      return 0;
+    case WM_SETFOCUS:
+      // Activated, or back from a menu or a box: the board has the focus, as the keys do.
+      if (canvas_ && canvas_->Handle() != nullptr) SetFocus(canvas_->Handle());
       return 0;
     case WM_DPICHANGED: {
       // Moved to a screen of another scale: take the size the system suggests, draw the board
@@ -113,7 +125,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void MainWindow::OnCommand(UINT command) {
   if (command == StartGameCommand) {
-    input_->StartNewGame();
+    OnBoard([](BoardInput& input) { input.StartNewGame(); });
   } else if (command == AboutCommand) {
     ShowAbout(texts_);
   }
@@ -127,7 +139,7 @@ void MainWindow::OnKeyDown(WPARAM key) {
   if (key == VK_ESCAPE) {
     SendMessageW(Handle(), WM_CLOSE, 0, 0);
   } else if (const std::optional<BoardKey> boardKey = BoardKeyFor(key)) {
-    input_->Key(*boardKey);
+    OnBoard([&](BoardInput& input) { input.Key(*boardKey); });
   }
 }
 

@@ -1,12 +1,15 @@
 // The program's one window: caption, icon, the two menus and the board canvas filling the
-// client area, in a fixed frame that can be minimized but not maximized or resized. It keeps
-// the keyboard, so the board's keys come here whenever it is active and no menu or box is open.
+// client area, in a fixed frame that can be minimized but not maximized or resized. It gives the
+// keyboard focus to the canvas, where a screen reader looks for the focused cell, and the
+// canvas passes every key back: the board's keys come here whenever the window is active and
+// no menu or box is open.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
 
+#include "BoardAutomation.h"
 #include "BoardCanvas.h"
 #include "MessageWindow.h"
 #include "morlune/BoardInput.h"
@@ -18,9 +21,11 @@ class MainWindow final : public MessageWindow {
  public:
   // Created hidden at its centered initial position and size, with the canvas inside. The
   // controller must outlive the window.
-  // Its menus and About box read as texts has them; without, as written in the source.
+  // Its menus, About box and what a screen reader hears read as texts has them; without, as
+  // written in the source. The board's automation tells its clients through events.
   MainWindow(HINSTANCE instance, GameController& controller,
-             const TextCatalog& texts = SourceTexts());
+             const TextCatalog& texts = SourceTexts(),
+             AutomationEvents events = SystemAutomationEvents());
   ~MainWindow() override;
 
   // Makes the client area exactly the board's size whatever the frame and menu bar measure.
@@ -28,6 +33,7 @@ class MainWindow final : public MessageWindow {
   bool FitClientToBoard();
 
   BoardCanvas& Canvas() { return *canvas_; }
+  BoardAutomation& Automation() { return *automation_; }
 
   static constexpr const wchar_t* ClassName = L"MorluneMainWindow";
   static constexpr DWORD FrameStyle =
@@ -37,11 +43,18 @@ class MainWindow final : public MessageWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnCommand(UINT command);
   void OnKeyDown(WPARAM key);
+  // Plays one thing the player did on the board, then tells screen readers what it changed.
+  template <typename Play>
+  void OnBoard(Play play) {
+    play(*input_);
+    automation_->BoardChanged();
+  }
 
   const TextCatalog& texts_;
   std::unique_ptr<BoardCanvas> canvas_;
   // The menu's new game, the canvas's presses and the board's keys all go through it.
   std::unique_ptr<BoardInput> input_;
+  std::unique_ptr<BoardAutomation> automation_;
 };
 
 }  // namespace morlune
