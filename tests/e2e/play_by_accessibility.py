@@ -42,10 +42,16 @@ CELL_COUNT = BOARD_SIDE * BOARD_SIDE
 CONTENT_PICTURES = {"空位": "empty", "猫": "cat", "叉号": "cross", "栅栏": "fence"}
 CELL_NAME = re.compile(r"^第(\d+)行第(\d+)列，(空位|猫|叉号|栅栏)$")
 WALL_TOLD = re.compile(r"第(\d+)行第(\d+)列放了栅栏")
+TURN_TOLD = re.compile(r"^第\d+行第\d+列放了栅栏，猫走到第\d+行第\d+列。$")
 NEW_GAME_TOLD = re.compile(r"^新游戏：猫在第(\d+)行第(\d+)列。$")
 START_GAME_ITEM = "开始游戏(S)"
 ESCAPED = "猫逃跑了！"
 WHOLE_RUN_SECONDS = 300
+
+
+def ends_game(announcement):
+    """Whether a turn's announcement tells more than the wall and the cat's step: the end."""
+    return TURN_TOLD.match(announcement) is None
 
 
 def cell_of(row, column):
@@ -245,11 +251,7 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
             wall = WALL_TOLD.search(told[0])
             check(wall is not None and cell_of(int(wall.group(1)), int(wall.group(2))) == target,
                   "turn %d walled %d and was announced as %r" % (turn, target, told[0]))
-            box = end_box(app)
-            if box is None:
-                box = wait_for("the end box or the board", lambda: end_box(app) or (
-                    board.cell(target).get_name().endswith("栅栏") and "playing"), timeout=10)
-            if box != "playing":
+            if ends_game(told[0]):
                 _, labels, buttons = wait_for("the end box", lambda: end_box(app))
                 print("turn %d ended the game: %r; the box reads %r" % (turn, told[0], labels))
                 check(any(label and label in told[0] for label in labels),
@@ -345,6 +347,7 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
             for turn in range(1, CELL_COUNT + 1):
                 target = next_wall(shown, near=cursor)
                 start = len(orca.lines())
+                before = len(listener.announcements())
                 if by_keys:
                     while cursor != target:
                         key, cursor = arrows_towards(cursor, target)
@@ -359,9 +362,9 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
                     desktop.click(left + x, top + menu_bar + y)
                     cursor = target
                 spoken("turn %d's announcement" % turn, "放了栅栏", start)
-                box = wait_for("the end box or the wall", lambda: end_box(app) or (
-                    board.cell(target).get_name().endswith("栅栏") and "playing"), timeout=10)
-                if box == "playing":
+                told = wait_for("turn %d's announcement on the bus" % turn,
+                                lambda: listener.announcements()[before:])
+                if not ends_game(told[0]):
                     shown = board.contents()
                     continue
                 _, labels, buttons = wait_for("the end box", lambda: end_box(app))
@@ -372,8 +375,13 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
                 boxes += 1
                 print("box %d (%s): Orca spoke %r" % (boxes, "keys" if by_keys else "mouse",
                                                        message))
+                focus_events = len(listener.events)
                 Atspi.Action.do_action(buttons[0], 0)
                 wait_for("the end box to close", lambda: end_box(app) is None, timeout=10)
+                # The next game's keys are for the board, once it has the keyboard back.
+                wait_for("the focus back on the board", lambda: any(
+                    kind == "object:state-changed:focused" and detail == 1 and role == "table cell"
+                    for kind, detail, role, _ in listener.events[focus_events:]), timeout=10)
                 break
             by_keys = False
     finally:

@@ -4,6 +4,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QEventLoop>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -15,6 +16,9 @@
 
 namespace morlune {
 namespace {
+
+// Three of the accessibility service's pointer looks, and the time to pass the press on.
+constexpr int ReaderCatchUpMilliseconds = 300;
 
 // Which canvas each BoardAccessibility speaks for, so that the interface factory finds it.
 QHash<const QObject*, BoardAccessibility*>& Speakers() {
@@ -292,6 +296,18 @@ void BoardAccessibility::Announce(const std::string& text) {
   announcement_ = ToQString(text);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+  if (input_.Game().State() == GameState::Over) LetTheReaderCatchUp();
+}
+
+void BoardAccessibility::LetTheReaderCatchUp() {
+  // The end box opens next. A screen reader learns of a mouse press only when the desktop's
+  // accessibility service next looks at the pointer (every 100 ms when it is still); if the
+  // box is already the active window by then, Orca takes the press as having activated it
+  // and never reads its message. The box waits until the press has surely been reported;
+  // meanwhile the screen reader's calls are answered and the player's input waits.
+  QEventLoop pause;
+  QTimer::singleShot(ReaderCatchUpMilliseconds, &pause, &QEventLoop::quit);
+  pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {

@@ -45,6 +45,8 @@ class BoardAccessibility final : public QObject {
 
  private:
   void Announce(const std::string& text);
+  // Waits, before a box opens, for the screen reader to hear of the press that opened it.
+  void LetTheReaderCatchUp();
   void TellFocus();
 
   BoardCanvas& canvas_;
