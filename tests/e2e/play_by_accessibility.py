@@ -22,8 +22,8 @@ with the game's Chinese texts (the C locale). Every process it starts ends with 
 import argparse
 import os
 import re
+import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -295,6 +295,15 @@ class Orca:
         except FileNotFoundError:
             return []
 
+    def wait_until_quiet(self, seconds=0.3):
+        """Until Orca has written nothing for a while: keys pressed while it is still busy with
+        a window's activation can reach neither it nor the program."""
+        def quiet():
+            size = os.path.getsize(self.log_path)
+            time.sleep(seconds)
+            return os.path.getsize(self.log_path) == size
+        wait_for("Orca to finish what it was doing", quiet, timeout=20)
+
     def said_after(self, start, first, then):
         """Whether, since line `start`, Orca said `then` on its own after a line with `first`."""
         lines = self.lines()[start:]
@@ -336,6 +345,7 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
         boxes = 0
         by_keys = True
         while boxes < boxes_wanted:
+            orca.wait_until_quiet()
             start = len(orca.lines())
             hold(desktop, "alt", "f")
             hold(desktop, "s")
@@ -393,7 +403,7 @@ def main():
     parser.add_argument("executable")
     parser.add_argument("pictures_dir")
     parser.add_argument("--orca", action="store_true", help="listen to Orca itself")
-    parser.add_argument("--boxes", type=int, default=1,
+    parser.add_argument("--boxes", type=int, default=10,
                         help="with --orca: end boxes to open, the first by keys, then by mouse")
     parser.add_argument("--keep", help="a folder to keep the logs and screenshots in")
     args = parser.parse_args()
@@ -407,6 +417,14 @@ def main():
     os.makedirs(work_dir, exist_ok=True)
     started = time.monotonic()
     try:
+        return run(args, work_dir, started)
+    finally:
+        if not args.keep:
+            shutil.rmtree(work_dir, ignore_errors=True)
+
+
+def run(args, work_dir, started):
+    try:
         if args.orca:
             play_with_orca(args.executable, args.pictures_dir, work_dir, args.boxes)
         else:
@@ -415,8 +433,9 @@ def main():
         print("FAIL: %s" % failure, file=sys.stderr)
         log = os.path.join(work_dir, "orca-speech.log")
         if os.path.exists(log):
-            print("Orca spoke, last:", file=sys.stderr)
-            subprocess.run(["bash", "-c", "grep 'SPEECH OUTPUT' %s | tail -30" % log])
+            with open(log, errors="replace") as file:
+                spoken = [line.rstrip() for line in file if "SPEECH OUTPUT" in line]
+            print("Orca's last words:\n" + "\n".join(spoken[-30:]), file=sys.stderr)
         return 1
     print("passed in %.1f s" % (time.monotonic() - started))
     return 0
