@@ -211,7 +211,8 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
     desktop = Desktop(processes, work_dir)
     try:
         desktop.use_display(1.0)
-        # Kept on as a desktop with a screen reader running keeps it on.
+        # No screen reader runs to tell the accessibility bus that one does: Qt's bridge is
+        # kept on instead.
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         listener = Listener()
         _, window, _, _, _, reader = launch(desktop, executable, pictures_dir, work_dir, 1.0)
@@ -329,7 +330,8 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
     desktop = Desktop(processes, work_dir)
     try:
         desktop.use_display(1.0)
-        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Nothing kept on here: Orca tells the accessibility bus a screen reader runs, and the
+        # program takes that from the bus, as on a desktop.
         orca = Orca(processes, work_dir, desktop.env)
         listener = Listener()
         _, window, left, top, menu_bar, reader = launch(desktop, executable, pictures_dir,
