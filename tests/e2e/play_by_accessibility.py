@@ -246,6 +246,7 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
         for turn in range(1, CELL_COUNT + 1):
             target = next_wall(shown)
             before = len(listener.announcements())
+            events_before = len(listener.events)
             board.activate(target)
             told = wait_for("turn %d's announcement" % turn,
                             lambda: listener.announcements()[before:])
@@ -263,9 +264,16 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
                 shown = names_match_screen(board, reader, desktop, target)
                 check(shown[target] == "fence", "the last wall is not named on %d" % target)
                 return
+            previous = shown
             shown = names_match_screen(board, reader, desktop, target)
             check(shown[target] == "fence", "cell %d is named %s after its wall" % (
                 target, shown[target]))
+            # A screen reader is told of every name the turn changed.
+            renamed = {name for kind, _, _, name in listener.events[events_before:]
+                       if kind == "object:property-change:accessible-name"}
+            for cell in (cell for cell in shown if shown[cell] != previous[cell]):
+                check(board.cell(cell).get_name() in renamed,
+                      "no name change was sent for cell %d on turn %d" % (cell, turn))
         raise Failure("no end box after a wall on every cell")
     finally:
         processes.end_all()
@@ -373,9 +381,9 @@ def play_with_orca(executable, pictures_dir, work_dir, boxes_wanted):
                     x, y = cell_centre(target)
                     desktop.click(left + x, top + menu_bar + y)
                     cursor = target
-                spoken("turn %d's announcement" % turn, "放了栅栏", start)
                 told = wait_for("turn %d's announcement on the bus" % turn,
                                 lambda: listener.announcements()[before:])
+                spoken("turn %d's announcement" % turn, "notification " + told[0], start)
                 if not ends_game(told[0]):
                     shown = board.contents()
                     continue

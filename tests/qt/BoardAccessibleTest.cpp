@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -185,13 +184,15 @@ TEST_F(BoardAccessibleTest, TheFocusedObjectIsTheCursorsCellWhileTheBoardHasTheK
     EXPECT_FALSE(CellInterface(StartCell + 1)->state().focused);
   }
 
-  // Away from the board no cell has the focus; back on it, the cursor's cell has it again.
-  window_.menuBar()->setFocus();
+  // Away from the board no cell has the focus; back on it, by Tab too, the cursor's cell
+  // has it again.
+  window_.Canvas().clearFocus();
   EXPECT_EQ(Board()->focusChild(), nullptr);
   EXPECT_FALSE(CellInterface(StartCell - BoardSide)->state().focused);
   events_.clear();
-  window_.Canvas().setFocus();
+  QTest::keyClick(window_.windowHandle(), Qt::Key_Tab);
   QTest::qWait(0);
+  EXPECT_TRUE(window_.Canvas().hasFocus());
   EXPECT_EQ(focusedCell(), NameOnBoard(StartCell - BoardSide));
 }
 
