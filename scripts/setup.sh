@@ -14,6 +14,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   # end-to-end tests in a real X server
   xvfb openbox xdotool x11-utils imagemagick python3 libx11-dev
+  # the board as screen readers meet it: the accessibility bus, its Python bindings, and Orca
+  at-spi2-core dbus gir1.2-atspi-2.0 python3-gi orca speech-dispatcher
   # desktop integration and package checks
   desktop-file-utils appstream lintian
   # the catalogs: gettext compiles them into the program; Debian's translators' checkers

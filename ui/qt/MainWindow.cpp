@@ -27,7 +27,8 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
       // The board's pictures never change, so they are decoded once, here, rather than for
       // every batch; the larger ones when a screen first needs them.
       canvas_(new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this)),
-      input_(controller, *canvas_) {
+      input_(controller, *canvas_, texts),
+      accessibility_(*canvas_, input_) {
   // A normal frame with minimize and close but no maximize: the board has one size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -37,7 +38,11 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
 
   setCentralWidget(canvas_);
   connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) { input_.Press(x, y); });
-  connect(canvas_, &BoardCanvas::BoardKeyPressed, this, [this](BoardKey key) { input_.Key(key); });
+  connect(canvas_, &BoardCanvas::BoardKeyPressed, this, [this](BoardKey key) {
+    input_.Key(key);
+    // A key may move the cursor without playing, which no announcement tells.
+    accessibility_.BoardChanged();
+  });
   // The board is where the keyboard goes whenever the window is active.
   canvas_->setFocus();
 

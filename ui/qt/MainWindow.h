@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "BoardAccessible.h"
 #include "morlune/BoardInput.h"
 #include "morlune/GameController.h"
 #include "morlune/TextCatalog.h"
@@ -49,6 +50,8 @@ class MainWindow final : public QMainWindow {
   // Everything the player does to the board goes through it: the menu's new game, presses
   // and keys.
   BoardInput input_;
+  // What a screen reader hears of the board, and how it plays it.
+  BoardAccessibility accessibility_;
   QPointer<QMessageBox> aboutBox_;
 };
 

@@ -1,0 +1,61 @@
+// The board as a screen reader meets it: the canvas reads as a table of 11 by 11 cells, each
+// named in the player's language by its row, its column and what stands on it; the focused
+// cell is the keyboard cursor's, a cell's default action walls it, and each turn is spoken.
+// Nothing of this is built until an assistive technology asks for the canvas's interface, and
+// nothing is sent while none listens.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <string>
+
+#include "morlune/BoardInput.h"
+#include "morlune/CoreTypes.h"
+
+namespace morlune {
+
+class BoardCanvas;
+
+class BoardAccessibility final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Speaks for the board that input plays on canvas; both must outlive it. It takes the
+  // input's announcer.
+  BoardAccessibility(BoardCanvas& canvas, BoardInput& input);
+  ~BoardAccessibility() override;
+
+  // Call after the player moved the cursor or played: tells a listening screen reader which
+  // cells' names changed and where the focus went. Cheap when none listens.
+  void BoardChanged();
+
+  // A cell a screen reader activated: the cursor's cell and the player's turn there.
+  void Activate(CellIndex cell);
+
+  BoardCanvas& Canvas() const { return canvas_; }
+  const BoardInput& Input() const { return input_; }
+  const QString& Announcement() const { return announcement_; }
+
+  // The one for this canvas, if any.
+  static BoardAccessibility* For(const QObject* canvas);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Announce(const std::string& text);
+  // Waits, before a box opens, for the screen reader to hear of the press that opened it.
+  void LetTheReaderCatchUp();
+  void TellFocus();
+
+  BoardCanvas& canvas_;
+  BoardInput& input_;
+  // The names a screen reader was last told, or empty before it was told any.
+  std::array<std::string, CellCount + 1> toldNames_;
+  CellIndex toldFocus_ = NoCell;
+  // What this object, shown as a notification, last gave a screen reader to speak.
+  QString announcement_;
+};
+
+}  // namespace morlune
