@@ -445,15 +445,16 @@ TEST_F(BoardAutomationTest, CellsLieOnTheirDiscsInTheWindowAtDpi) {
   for (const CellIndex cell : {1, 11, 12, 22, StartCell, 111, 121}) {
     SCOPED_TRACE(::testing::Message() << "cell " << cell);
     const PixelPoint at = CellOrigin(cell);
-    const RECT device = DeviceRectAtDpi({at.x, at.y, CellImageSize, CellImageSize}, dpi);
+    const PixelRect device = ToDeviceRect({at.x, at.y, CellImageSize, CellImageSize},
+                                          static_cast<int>(dpi), static_cast<int>(BaseDpi));
     UiaRect bounds{};
     ASSERT_EQ(Ask<IRawElementProviderFragment>(Cell(cell).Get(), IID_IRawElementProviderFragment)
                   ->get_BoundingRectangle(&bounds),
               S_OK);
-    EXPECT_EQ(bounds.left, origin.x + device.left);
-    EXPECT_EQ(bounds.top, origin.y + device.top);
-    EXPECT_EQ(bounds.width, device.right - device.left);
-    EXPECT_EQ(bounds.height, device.bottom - device.top);
+    EXPECT_EQ(bounds.left, origin.x + device.x);
+    EXPECT_EQ(bounds.top, origin.y + device.y);
+    EXPECT_EQ(bounds.width, device.width);
+    EXPECT_EQ(bounds.height, device.height);
 
     ComPtr<IRawElementProviderFragment> found;
     EXPECT_EQ(root->ElementProviderFromPoint(bounds.left + bounds.width / 2,
@@ -462,10 +463,10 @@ TEST_F(BoardAutomationTest, CellsLieOnTheirDiscsInTheWindowAtDpi) {
     EXPECT_EQ(CellOfElement(found.Get()), cell);
   }
   // The gray between the first two discs of the top row.
-  const RECT between = DeviceRectAtDpi({CellImageSize + 4, 20, 1, 1}, dpi);
+  const PixelRect between =
+      ToDeviceRect({CellImageSize + 4, 20, 1, 1}, static_cast<int>(dpi), static_cast<int>(BaseDpi));
   ComPtr<IRawElementProviderFragment> found;
-  root->ElementProviderFromPoint(origin.x + between.left, origin.y + between.top,
-                                 found.GetAddressOf());
+  root->ElementProviderFromPoint(origin.x + between.x, origin.y + between.y, found.GetAddressOf());
   EXPECT_TRUE(SameElement(found.Get(), Root()));
 }
 

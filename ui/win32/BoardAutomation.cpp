@@ -78,12 +78,12 @@ void SetInt(VARIANT* value, int number) {
 // The rectangle, in screen pixels, of the board window's device pixels that show these board
 // pixels.
 UiaRect ScreenRect(HWND board, const PixelRect& pixels) {
-  const RECT device = DeviceRectAtDpi(pixels, WindowDpi(board));
-  POINT origin{device.left, device.top};
+  const PixelRect device =
+      ToDeviceRect(pixels, static_cast<int>(WindowDpi(board)), static_cast<int>(BaseDpi));
+  POINT origin{device.x, device.y};
   ClientToScreen(board, &origin);
   return {static_cast<double>(origin.x), static_cast<double>(origin.y),
-          static_cast<double>(device.right - device.left),
-          static_cast<double>(device.bottom - device.top)};
+          static_cast<double>(device.width), static_cast<double>(device.height)};
 }
 
 PixelRect CellSquare(CellIndex cell) {
