@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks the catalogs in po/ must pass, one a call:
-#   check-catalogs.sh template              the template is what the sources mark, and every
-#                                           Chinese literal in the program's sources is marked
+#   check-catalogs.sh template              the template is what the sources mark, every
+#                                           Chinese literal in the program's sources is marked,
+#                                           and the page's own files hold none
 #   check-catalogs.sh catalog LANG          LANG's PO file compiles, checked, with every
 #                                           message of the template translated and none fuzzy
 #   check-catalogs.sh i18nspector           Debian's i18nspector reports no error
@@ -37,6 +38,11 @@ check_template() {
   local unmarked
   unmarked="$(comm -23 "$scratch/chinese" "$scratch/marked")"
   [ -z "$unmarked" ] || fail "Chinese texts in the sources with no catalog entry:"$'\n'"$unmarked"
+  # The page shows the program's texts, written into it when the site is laid out; a text
+  # written into the page's own files would be a second copy that no catalog translates.
+  local page_texts
+  page_texts="$(cd "$root" && grep -nP '[\x{4e00}-\x{9fff}]' ui/web/site/*.html ui/web/site/*.webmanifest || true)"
+  [ -z "$page_texts" ] || fail "Chinese texts written into the page itself:"$'\n'"$page_texts"
   echo "template: $(grep -c '^msgid "[^"]' "$po/morlune.pot") messages, all marked texts in it"
 }
 

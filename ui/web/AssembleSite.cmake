@@ -42,11 +42,54 @@ foreach(line IN LISTS fact_lines)
   string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
   set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
-foreach(name board-width board-height board-side picture-size background pictures)
+foreach(name board-width board-height board-side picture-size background pictures language
+        text-game-menu text-start-game-item text-help-menu text-about-item text-about-caption
+        text-about-name text-about-credit text-ok-button text-no-script text-board-name
+        text-app-description)
   if(NOT DEFINED fact_${name})
     message(FATAL_ERROR "the board's facts lack ${name}")
   endif()
 endforeach()
+
+# The page's texts as the program writes them in the source language, until the program has
+# put them into the player's. A menu text marks its access key after "&": the page underlines
+# it and opens or chooses the menu by it.
+function(morlune_page_text text output)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  set(${output} "${text}" PARENT_SCOPE)
+endfunction()
+function(morlune_menu_text text output key_output)
+  string(REGEX MATCH "^(.*)&(.)(.*)$" marked "${text}")
+  if(NOT marked)
+    message(FATAL_ERROR "the menu text ${text} marks no access key")
+  endif()
+  set(key "${CMAKE_MATCH_2}")
+  set(after "${CMAKE_MATCH_3}")
+  morlune_page_text("${CMAKE_MATCH_1}" before)
+  morlune_page_text("${key}" shown_key)
+  morlune_page_text("${after}" after)
+  string(TOLOWER "${key}" key)
+  morlune_page_text("${key}" key)
+  set(${output} "${before}<u>${shown_key}</u>${after}" PARENT_SCOPE)
+  set(${key_output} "${key}" PARENT_SCOPE)
+endfunction()
+morlune_menu_text("${fact_text-game-menu}" GAME_MENU_TEXT GAME_MENU_KEY)
+morlune_menu_text("${fact_text-start-game-item}" START_GAME_ITEM_TEXT START_GAME_ITEM_KEY)
+morlune_menu_text("${fact_text-help-menu}" HELP_MENU_TEXT HELP_MENU_KEY)
+morlune_menu_text("${fact_text-about-item}" ABOUT_ITEM_TEXT ABOUT_ITEM_KEY)
+morlune_page_text("${fact_text-about-caption}" ABOUT_CAPTION_TEXT)
+morlune_page_text("${fact_text-about-name}" ABOUT_NAME_TEXT)
+morlune_page_text("${fact_text-about-credit}" ABOUT_CREDIT_TEXT)
+morlune_page_text("${fact_text-ok-button}" OK_BUTTON_TEXT)
+morlune_page_text("${fact_text-no-script}" NO_SCRIPT_TEXT)
+morlune_page_text("${fact_text-board-name}" BOARD_NAME_TEXT)
+morlune_page_text("${fact_language}" PAGE_LANGUAGE)
+# The manifest is JSON: a backslash or a quote in its description is escaped.
+string(REPLACE "\\" "\\\\" APP_DESCRIPTION "${fact_text-app-description}")
+string(REPLACE "\"" "\\\"" APP_DESCRIPTION "${APP_DESCRIPTION}")
 # The larger pictures' sizes, which the program is built with too (CMakeLists.txt).
 string(REPLACE ";" " " scaled_picture_sizes "${SCALED_PICTURE_SIZES}")
 set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
@@ -69,7 +112,9 @@ morlune_inline(page "<script src=\"morlune-core.js\"></script>" ${CORE_JS}
 morlune_inline(page "<script src=\"morlune.js\"></script>" ${PAGE_DIR}/morlune.js
                "<script>" "</script>" js)
 file(WRITE ${SITE_DIR}/index.html "${page}")
-file(COPY ${PAGE_DIR}/manifest.webmanifest DESTINATION ${SITE_DIR})
+file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
+string(CONFIGURE "${manifest}" manifest @ONLY)
+file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
 string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
 file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
 # The artwork keeps its folders: pictures/ and icon/.

@@ -1,12 +1,26 @@
-// Prints the board's facts that the page needs before its program has loaded: the canvas's
-// size, the cells in a row (and the rows), the grey it shows first, and the cell pictures'
-// names and size, one "name=value" a line. The site is laid out from them
-// (AssembleSite.cmake), so the page repeats none of the program's numbers.
+// Prints what the page needs before its program has loaded, one "name=value" a line: the
+// board's facts (the canvas's size, the cells in a row and the rows, the grey it shows first,
+// the cell pictures' names and size) and the page's texts as written in the source language,
+// which it shows until the program has put them into the player's. The site is laid out from
+// them (AssembleSite.cmake), so the page repeats none of the program's numbers or texts.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoardSpeech.h"
+#include "morlune/Catalogs.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/GameTexts.h"
+#include "morlune/PageTexts.h"
+
+namespace {
+
+void PrintText(const char* name, std::string_view text) {
+  std::printf("text-%s=%.*s\n", name, static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
 
 int main() {
   using namespace morlune;
@@ -23,5 +37,19 @@ int main() {
       "board-width=%d\nboard-height=%d\nboard-side=%d\npicture-size=%d\n"
       "background=#%02x%02x%02x\npictures=%s\n",
       BoardWidth, BoardHeight, BoardSide, CellImageSize, red, green, blue, pictures.c_str());
+
+  // The page's language until the program has chosen the player's.
+  std::printf("language=%s\n", SourceCatalog().LanguageTag().c_str());
+  PrintText("game-menu", GameMenuText);
+  PrintText("start-game-item", StartGameItemText);
+  PrintText("help-menu", HelpMenuText);
+  PrintText("about-item", AboutItemText);
+  PrintText("about-caption", AboutCaption);
+  PrintText("about-name", AboutApplicationName);
+  PrintText("about-credit", AboutCreditLine);
+  PrintText("ok-button", OkButtonText.text);
+  PrintText("no-script", NoScriptText);
+  PrintText("board-name", BoardName(SourceTexts()));
+  PrintText("app-description", WebAppDescription);
   return 0;
 }
