@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BoardCanvas.h"
+#include "BoardSketch.h"
 #include "MainWindow.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
@@ -95,23 +96,7 @@ class BoardAccessibleTest : public ::testing::Test {
       if (event.role == QAccessible::Notification) spoken.push_back(event.name);
     return spoken;
   }
-  // The open cell farthest from the cat, so that the cat runs for the rim.
-  CellIndex FarthestOpenCell() {
-    const PixelPoint cat = CellOrigin(controller_.CatCell());
-    CellIndex farthest = NoCell;
-    int farthestDistance = -1;
-    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      if (cell == controller_.CatCell() || controller_.Cells()[cell] != OpenCell) continue;
-      const PixelPoint origin = CellOrigin(cell);
-      const int distance =
-          (origin.x - cat.x) * (origin.x - cat.x) + (origin.y - cat.y) * (origin.y - cat.y);
-      if (distance > farthestDistance) {
-        farthest = cell;
-        farthestDistance = distance;
-      }
-    }
-    return farthest;
-  }
+  CellIndex FarthestOpenCell() const { return testing::FarthestOpenCell(controller_); }
 
   std::vector<ToldEvent> events_;
   QAccessible::UpdateHandler previousHandler_ = nullptr;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BoardCanvas.h"
+#include "BoardSketch.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
 #include "ScriptedClock.h"
@@ -84,23 +85,7 @@ class MainWindowTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  // The open cell farthest from the cat, so that the cat runs for the rim.
-  CellIndex FarthestOpenCell() {
-    const PixelPoint cat = CellOrigin(controller_.CatCell());
-    CellIndex farthest = NoCell;
-    int farthestDistance = -1;
-    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      if (cell == controller_.CatCell() || controller_.Cells()[cell] != OpenCell) continue;
-      const PixelPoint origin = CellOrigin(cell);
-      const int distance =
-          (origin.x - cat.x) * (origin.x - cat.x) + (origin.y - cat.y) * (origin.y - cat.y);
-      if (distance > farthestDistance) {
-        farthest = cell;
-        farthestDistance = distance;
-      }
-    }
-    return farthest;
-  }
+  CellIndex FarthestOpenCell() const { return testing::FarthestOpenCell(controller_); }
 
   testing::ScriptedClock clock_;
   GameController controller_{clock_};

@@ -53,4 +53,21 @@ CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell) {
   return EmptyCellImage;
 }
 
+CellIndex FarthestOpenCell(const GameController& game) {
+  const PixelPoint cat = CellOrigin(game.CatCell());
+  CellIndex farthest = NoCell;
+  int farthestDistance = -1;
+  for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+    if (cell == game.CatCell() || game.Cells()[cell] != OpenCell) continue;
+    const PixelPoint origin = CellOrigin(cell);
+    const int distance =
+        (origin.x - cat.x) * (origin.x - cat.x) + (origin.y - cat.y) * (origin.y - cat.y);
+    if (distance > farthestDistance) {
+      farthest = cell;
+      farthestDistance = distance;
+    }
+  }
+  return farthest;
+}
+
 }  // namespace morlune::testing

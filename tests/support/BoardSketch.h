@@ -12,6 +12,7 @@
 
 #include "morlune/BoardGeometry.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/GameController.h"
 
 namespace morlune::testing {
 
@@ -28,6 +29,10 @@ Board WalledBoard(const std::vector<CellIndex>& walls);
 // The picture a cell of this position shows: the cat on its cell, a cross on a preset wall,
 // a fence on the player's, an empty disc on any other.
 CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell);
+
+// The open cell farthest from the cat on the screen, so that walling it lets the cat run for
+// the rim; NoCell when none is open.
+CellIndex FarthestOpenCell(const GameController& game);
 
 // The center of a cell's disc, in board pixels.
 constexpr PixelPoint CenterOf(CellIndex cell) {

@@ -4,6 +4,7 @@
 // its translation; the source catalog answers with the text as written.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ class TextCatalog {
   // The count's form with every %d replaced by the count in plain decimal digits.
   std::string Count(const CountText& text, int count) const;
 };
+
+// A translated pattern with its numbers written in, in plain decimal digits: %d takes the
+// first number, %1$d, %2$d and so on the one they name, so that a translation may put them in
+// its own order; %% is a percent sign.
+std::string FillNumbers(std::string_view pattern, std::initializer_list<int> numbers);
 
 // The texts as written in the source: what the game shows where the player's language has no
 // catalog, and in every test that does not choose one.

@@ -1,7 +1,6 @@
 #include "morlune/BoardSpeech.h"
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
 
 #include "morlune/BoardGeometry.h"
@@ -30,27 +29,6 @@ constexpr std::string_view TurnText =
 constexpr std::string_view LastWallText = Translatable("第%1$d行第%2$d列放了栅栏。");
 // TRANSLATORS: the board as a whole, as a screen reader names it.
 constexpr std::string_view BoardText = Translatable("棋盘");
-
-// The pattern with each %N$d replaced by the Nth number in plain decimal digits.
-std::string FillNumbers(std::string_view pattern, std::initializer_list<int> numbers) {
-  std::string result;
-  for (std::size_t at = 0; at < pattern.size(); ++at) {
-    const bool numbered = pattern.size() - at >= 4 && pattern[at] == '%' &&
-                          pattern[at + 1] >= '1' && pattern[at + 1] <= '9' &&
-                          pattern.compare(at + 2, 2, "$d") == 0;
-    const auto slot = numbered ? static_cast<std::size_t>(pattern[at + 1] - '1') : 0;
-    if (numbered && slot < numbers.size()) {
-      result += std::to_string(numbers.begin()[slot]);
-      at += 3;
-    } else if (pattern.compare(at, 2, "%%") == 0) {
-      result += '%';
-      ++at;
-    } else {
-      result += pattern[at];
-    }
-  }
-  return result;
-}
 
 std::string AtCell(std::string_view pattern, CellIndex cell, const TextCatalog& texts) {
   return FillNumbers(texts.Text(pattern), {RowOf(cell) + 1, ColumnOf(cell) + 1});
