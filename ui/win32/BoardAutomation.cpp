@@ -110,47 +110,64 @@ HRESULT Hand(Interface* object, IUnknown** out) {
 
 }  // namespace
 
-// The board as a whole: the fragment root, with the grid's pattern. Its place among the
-// windows, its frame and its focus come from the board window's own host element.
-class BoardElement final : public IRawElementProviderSimple,
-                           public IRawElementProviderFragment,
-                           public IRawElementProviderFragmentRoot,
-                           public uia::GridProvider {
+// What every element of the board answers alike: its references, that the window provides it,
+// and its place among the fragments; each element adds the interfaces of its patterns and
+// hands them out in OtherInterface.
+template <typename... Patterns>
+class Element : public IRawElementProviderSimple,
+                public IRawElementProviderFragment,
+                public Patterns... {
  public:
-  explicit BoardElement(BoardAutomation& owner) : owner_(&owner) {}
+  explicit Element(BoardAutomation& owner) : owner_(&owner) {}
+  // The window has gone: the element answers that it is no longer there.
   void Disown() { owner_ = nullptr; }
 
   // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) final {
     if (out == nullptr) return E_POINTER;
     if (id == IID_IUnknown || id == IID_IRawElementProviderSimple) {
       *out = static_cast<IRawElementProviderSimple*>(this);
     } else if (id == IID_IRawElementProviderFragment) {
       *out = static_cast<IRawElementProviderFragment*>(this);
-    } else if (id == IID_IRawElementProviderFragmentRoot) {
-      *out = static_cast<IRawElementProviderFragmentRoot*>(this);
-    } else if (id == uia::GridProviderId) {
-      *out = static_cast<uia::GridProvider*>(this);
     } else {
-      *out = nullptr;
-      return E_NOINTERFACE;
+      *out = OtherInterface(id);
     }
+    if (*out == nullptr) return E_NOINTERFACE;
     AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
+  ULONG STDMETHODCALLTYPE AddRef() final { return InterlockedIncrement(&references_); }
+  ULONG STDMETHODCALLTYPE Release() final {
     const ULONG left = InterlockedDecrement(&references_);
     if (left == 0) delete this;
     return left;
   }
 
   // IRawElementProviderSimple
-  HRESULT STDMETHODCALLTYPE get_ProviderOptions(enum ProviderOptions* options) override {
+  HRESULT STDMETHODCALLTYPE get_ProviderOptions(enum ProviderOptions* options) final {
     if (options == nullptr) return E_POINTER;
     *options = static_cast<enum ProviderOptions>(ProviderOptions);
     return S_OK;
   }
+
+ protected:
+  virtual ~Element() = default;
+  // The interface of one of the element's patterns by its ID, or nullptr.
+  virtual void* OtherInterface(REFIID id) = 0;
+
+  BoardAutomation* owner_;
+
+ private:
+  LONG references_ = 1;
+};
+
+// The board as a whole: the fragment root, with the grid's pattern. Its place among the
+// windows, its frame and its focus come from the board window's own host element.
+class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::GridProvider> {
+ public:
+  using Element::Element;
+
+  // IRawElementProviderSimple
   HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) override {
     if (provider == nullptr) return E_POINTER;
     *provider = nullptr;
@@ -233,55 +250,25 @@ class BoardElement final : public IRawElementProviderSimple,
   }
 
  private:
-  ~BoardElement() = default;
+  ~BoardElement() override = default;
+
+  void* OtherInterface(REFIID id) override {
+    if (id == IID_IRawElementProviderFragmentRoot)
+      return static_cast<IRawElementProviderFragmentRoot*>(this);
+    if (id == uia::GridProviderId) return static_cast<uia::GridProvider*>(this);
+    return nullptr;
+  }
 
   // Hands out a cell as a fragment, or nothing for NoCell.
   HRESULT Fragment(CellIndex cell, IRawElementProviderFragment** found);
-
-  BoardAutomation* owner_;
-  LONG references_ = 1;
 };
 
 // One cell: a grid item, invoked to wall it.
-class CellElement final : public IRawElementProviderSimple,
-                          public IRawElementProviderFragment,
-                          public uia::GridItemProvider,
-                          public uia::InvokeProvider {
+class CellElement final : public Element<uia::GridItemProvider, uia::InvokeProvider> {
  public:
-  CellElement(BoardAutomation& owner, CellIndex cell) : owner_(&owner), cell_(cell) {}
-  void Disown() { owner_ = nullptr; }
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    if (id == IID_IUnknown || id == IID_IRawElementProviderSimple) {
-      *out = static_cast<IRawElementProviderSimple*>(this);
-    } else if (id == IID_IRawElementProviderFragment) {
-      *out = static_cast<IRawElementProviderFragment*>(this);
-    } else if (id == uia::GridItemProviderId) {
-      *out = static_cast<uia::GridItemProvider*>(this);
-    } else if (id == uia::InvokeProviderId) {
-      *out = static_cast<uia::InvokeProvider*>(this);
-    } else {
-      *out = nullptr;
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
+  CellElement(BoardAutomation& owner, CellIndex cell) : Element(owner), cell_(cell) {}
 
   // IRawElementProviderSimple
-  HRESULT STDMETHODCALLTYPE get_ProviderOptions(enum ProviderOptions* options) override {
-    if (options == nullptr) return E_POINTER;
-    *options = static_cast<enum ProviderOptions>(ProviderOptions);
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) override {
     if (provider == nullptr) return E_POINTER;
     *provider = nullptr;
@@ -430,11 +417,15 @@ class CellElement final : public IRawElementProviderSimple,
   }
 
  private:
-  ~CellElement() = default;
+  ~CellElement() override = default;
 
-  BoardAutomation* owner_;
+  void* OtherInterface(REFIID id) override {
+    if (id == uia::GridItemProviderId) return static_cast<uia::GridItemProvider*>(this);
+    if (id == uia::InvokeProviderId) return static_cast<uia::InvokeProvider*>(this);
+    return nullptr;
+  }
+
   const CellIndex cell_;
-  LONG references_ = 1;
 };
 
 HRESULT BoardElement::Fragment(CellIndex cell, IRawElementProviderFragment** found) {
