@@ -10,7 +10,6 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { crc32, deflateSync } from 'node:zlib';
 
 import {
   BackgroundGray, BoardHeight, BoardWidth, DecodePng, LaunchBrowser, LaunchLanguageBrowser,
@@ -18,6 +17,8 @@ import {
 } from './support.mjs';
 
 const SiteDir = process.env.MORLUNE_SITE_DIR;
+// The artwork the program's pictures are built from.
+const ArtworkDir = path.join(process.env.MORLUNE_SOURCE_DIR, 'assets');
 assert.ok(SiteDir, 'MORLUNE_SITE_DIR names the built site');
 
 // ---- The board as the test understands it, independently of the page
@@ -65,7 +66,7 @@ function Distances(codes, cat, extraWall = 0) {
 const PictureNames = ['empty', 'cat', 'cross', 'fence'];
 const Pictures = {};
 for (const name of PictureNames) {
-  const png = DecodePng(await readFile(path.join(SiteDir, 'pictures', `${name}.png`)));
+  const png = DecodePng(await readFile(path.join(ArtworkDir, 'pictures', `${name}.png`)));
   assert.equal(png.width, 40);
   assert.equal(png.height, 40);
   Pictures[name] = png.pixels;
@@ -76,7 +77,7 @@ const ScaledPictures = {};
 for (const size of [60, 80]) {
   ScaledPictures[size] = {};
   for (const name of PictureNames) {
-    const png = DecodePng(await readFile(path.join(SiteDir, 'pictures', `${name}-${size}.png`)));
+    const png = DecodePng(await readFile(path.join(ArtworkDir, 'pictures', `${name}-${size}.png`)));
     assert.equal(png.width, size);
     ScaledPictures[size][name] = png.pixels;
   }
@@ -1312,61 +1313,6 @@ describe('updates', () => {
 });
 
 describe('pixels', () => {
-  // A 40 by 40 RGB PNG of 0xRRGGBB pixels.
-  function EncodePng(pixels) {
-    const chunk = (type, body) => {
-      const head = Buffer.alloc(8);
-      head.writeUInt32BE(body.length, 0);
-      head.write(type, 4, 'latin1');
-      const crc = Buffer.alloc(4);
-      crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), body])), 0);
-      return Buffer.concat([head, body, crc]);
-    };
-    const header = Buffer.alloc(13);
-    header.writeUInt32BE(40, 0);
-    header.writeUInt32BE(40, 4);
-    header.set([8, 2, 0, 0, 0], 8);
-    const raw = Buffer.alloc(40 * 121);
-    pixels.forEach((p, i) => {
-      const at = Math.floor(i / 40) * 121 + 1 + (i % 40) * 3;
-      raw.set([p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF], at);
-    });
-    return Buffer.concat([Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'), chunk('IHDR', header),
-                          chunk('IDAT', deflateSync(raw)), chunk('IEND', Buffer.alloc(0))]);
-  }
-
-  test('a coloured picture reaches the canvas with red, green and blue in place', async () => {
-    // Quarters of different colours, a near-key grey that must be drawn, and key-grey
-    // corners that must not.
-    const colours = [0x123456, 0xFF0000, 0x0000FF, 0x808081];
-    const picture = Array.from({ length: 1600 }, (_, i) => {
-      const x = i % 40;
-      const y = Math.floor(i / 40);
-      if ((x < 3 || x > 36) && (y < 3 || y > 36)) return BackgroundGray;
-      return colours[(y < 20 ? 0 : 2) + (x < 20 ? 0 : 1)];
-    });
-    // The page's own requests are rerouted, so no worker may answer them.
-    const browser = await LaunchBrowser({ serviceWorkers: 'block' });
-    try {
-      await browser.context.route('**/pictures/cat.png', (route) => route.fulfill({
-        status: 200, contentType: 'image/png', body: EncodePng(picture),
-      }));
-      const page = await OpenPage(browser.context, site.url);
-      await StartGameByMouse(page);
-      const game = await AssertBoardShown(page, { ...Pictures, cat: picture });
-      assert.equal(game.cat, CatStart);
-      const { x, y } = Origin(CatStart);
-      const read = await page.evaluate(([left, top]) => [
-        window.morlune.colorAt(left + 10, top + 10), window.morlune.colorAt(left + 30, top + 10),
-        window.morlune.colorAt(left + 10, top + 30), window.morlune.colorAt(left + 30, top + 30),
-      ], [x, y]);
-      // ColorAt answers 0x00BBGGRR.
-      assert.deepEqual(read.map((c) => c.toString(16)), ['563412', 'ff', 'ff0000', '818080']);
-    } finally {
-      await browser.close();
-    }
-  });
-
   test('a tap gives the board the keyboard, hides the cursor and walls the disc under it', async () => {
     const browser = await LaunchBrowser({ hasTouch: true });
     try {

@@ -1,19 +1,20 @@
 # Lays out the static site in SITE_DIR from scratch: the page with its style and scripts, the
-# program, the pictures and the icons, and a service worker that names every file with its
+# program and the icons, and a service worker that names every file with its
 # SHA-256 and calls its cache after the whole set. Run with cmake -P; see CMakeLists.txt for
 # the variables it takes.
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 
-# The page carries its style sheet and both scripts inside it, so that nothing but the
-# program's wasm stands between the page and its first frame. The page in the source tree
-# links them as files; here each link is replaced by the file's text. The comments of our own
+# The page carries its style sheet and both scripts inside it, so that its first frame needs
+# nothing more fetched. The page in the source tree links them as files; here each link is
+# replaced by the file's text, the style sheet's with the board's size written in. The comments of our own
 # style sheet and script are for their readers in the source tree, and are left out: whole
 # /* */ comments in the style sheet, and lines that are nothing but a // comment in the script
 # (none of its strings spans lines, so no such line is inside one).
 function(morlune_inline html_var link text_file opening closing)
   file(READ ${text_file} text)
   if(ARGN STREQUAL "css")
+    string(CONFIGURE "${text}" text @ONLY)
     string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" text "${text}")
   elseif(ARGN STREQUAL "js")
     string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
@@ -32,7 +33,7 @@ function(morlune_inline html_var link text_file opening closing)
 endfunction()
 
 # The board's facts, from the program's own definitions: the canvas's size, its cells a row,
-# its first grey, and the pictures the page preloads and decodes.
+# and its first grey.
 execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE facts_result)
 if(NOT facts_result EQUAL 0)
   message(FATAL_ERROR "the board's facts could not be read: ${facts_result}")
@@ -42,7 +43,7 @@ foreach(line IN LISTS fact_lines)
   string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
   set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
 endforeach()
-foreach(name board-width board-height board-side picture-size background pictures language
+foreach(name board-width board-height board-side background language
         text-game-menu text-start-game-item text-help-menu text-about-item text-about-caption
         text-about-name text-about-credit text-ok-button text-no-script text-board-name
         text-app-description)
@@ -90,18 +91,15 @@ morlune_page_text("${fact_language}" PAGE_LANGUAGE)
 # The manifest is JSON: a backslash or a quote in its description is escaped.
 string(REPLACE "\\" "\\\\" APP_DESCRIPTION "${fact_text-app-description}")
 string(REPLACE "\"" "\\\"" APP_DESCRIPTION "${APP_DESCRIPTION}")
-# The larger pictures' sizes, which the program is built with too (CMakeLists.txt).
-string(REPLACE ";" " " scaled_picture_sizes "${SCALED_PICTURE_SIZES}")
+# The style sheet fits the board for the first frame by its size.
+set(BOARD_WIDTH ${fact_board-width})
+set(BOARD_HEIGHT ${fact_board-height})
 set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
-data-side=\"${fact_board-side}\" data-picture-size=\"${fact_picture-size}\" \
-data-pictures=\"${fact_pictures}\" data-background=\"${fact_background}\" \
-data-scaled-picture-sizes=\"${scaled_picture_sizes}\"")
-set(PICTURE_PRELOADS "")
-string(REPLACE " " ";" picture_names "${fact_pictures}")
-foreach(name IN LISTS picture_names)
-  string(APPEND PICTURE_PRELOADS
-         "<link rel=\"preload\" href=\"pictures/${name}.png\" as=\"fetch\" type=\"image/png\" crossorigin>\n")
-endforeach()
+data-side=\"${fact_board-side}\" data-background=\"${fact_background}\"")
+
+# The program's code, which the page fetches and compiles itself.
+string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
+get_filename_component(PROGRAM_FILE ${core_wasm} NAME)
 
 file(READ ${PAGE_DIR}/index.html page)
 string(CONFIGURE "${page}" page @ONLY)
@@ -115,9 +113,8 @@ file(WRITE ${SITE_DIR}/index.html "${page}")
 file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
 string(CONFIGURE "${manifest}" manifest @ONLY)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
-string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
 file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
-# The artwork keeps its folders: pictures/ and icon/.
+# The artwork keeps its folder, icon/.
 foreach(file IN LISTS ARTWORK)
   get_filename_component(folder ${file} DIRECTORY)
   file(COPY ${ARTWORK_DIR}/${file} DESTINATION ${SITE_DIR}/${folder})

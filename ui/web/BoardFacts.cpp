@@ -1,6 +1,6 @@
 // Prints what the page needs before its program has loaded, one "name=value" a line: the
-// board's facts (the canvas's size, the cells in a row and the rows, the grey it shows first,
-// the cell pictures' names and size) and the page's texts as written in the source language,
+// board's facts (the canvas's size, the cells in a row and the rows, the grey it shows first)
+// and the page's texts as written in the source language,
 // which it shows until the program has put them into the player's. The site is laid out from
 // them (AssembleSite.cmake), so the page repeats none of the program's numbers or texts.
 #include <cstdio>
@@ -24,19 +24,12 @@ void PrintText(const char* name, std::string_view text) {
 
 int main() {
   using namespace morlune;
-  std::string pictures;
-  for (const CellImage image : AllCellImages) {
-    if (!pictures.empty()) pictures += ' ';
-    pictures += CellImageName(image);
-  }
   // The grey as CSS writes it: red, green, blue.
   const unsigned red = BackgroundGray & 0xFFu;
   const unsigned green = (BackgroundGray >> 8) & 0xFFu;
   const unsigned blue = (BackgroundGray >> 16) & 0xFFu;
-  std::printf(
-      "board-width=%d\nboard-height=%d\nboard-side=%d\npicture-size=%d\n"
-      "background=#%02x%02x%02x\npictures=%s\n",
-      BoardWidth, BoardHeight, BoardSide, CellImageSize, red, green, blue, pictures.c_str());
+  std::printf("board-width=%d\nboard-height=%d\nboard-side=%d\nbackground=#%02x%02x%02x\n",
+              BoardWidth, BoardHeight, BoardSide, red, green, blue);
 
   // The page's language until the program has chosen the player's.
   std::printf("language=%s\n", SourceCatalog().LanguageTag().c_str());

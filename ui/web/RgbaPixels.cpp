@@ -7,11 +7,6 @@ namespace morlune {
 
 namespace {
 
-SurfacePixel FromRgba(const std::uint8_t* pixel) {
-  return 0xFF000000u | static_cast<SurfacePixel>(pixel[0]) << 16 |
-         static_cast<SurfacePixel>(pixel[1]) << 8 | pixel[2];
-}
-
 void CopyLinesAsRgba(const SurfacePixel* pixels, int pixelsPerLine, const PixelRect& rect,
                      std::uint8_t* out) {
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
@@ -27,22 +22,6 @@ void CopyLinesAsRgba(const SurfacePixel* pixels, int pixelsPerLine, const PixelR
 }
 
 }  // namespace
-
-CellPicture PictureFromRgba(std::span<const std::uint8_t, PictureRgbaBytes> rgba) {
-  CellPicture picture;
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = FromRgba(&rgba[i * RgbaBytesPerPixel]);
-  return picture;
-}
-
-ScaledCellPicture ScaledPictureFromRgba(int size, std::span<const std::uint8_t> rgba) {
-  if (size <= 0 || rgba.size() != static_cast<std::size_t>(size) * size * RgbaBytesPerPixel)
-    return {};
-  ScaledCellPicture picture{size, std::vector<SurfacePixel>(rgba.size() / RgbaBytesPerPixel)};
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = FromRgba(&rgba[i * RgbaBytesPerPixel]);
-  return picture;
-}
 
 void CopyRectAsRgba(const BoardSurface& surface, const PixelRect& rect, std::uint8_t* out) {
   CopyLinesAsRgba(surface.Pixels(), BoardWidth, rect, out);

@@ -1,5 +1,5 @@
 // The browser's pixels are RGBA bytes in memory order; the board's are 0xFFRRGGBB words. These
-// two conversions are the only places where the two orders meet.
+// conversions are the only places where the two orders meet.
 #pragma once
 
 #include <cstdint>
@@ -13,16 +13,6 @@
 namespace morlune {
 
 inline constexpr std::size_t RgbaBytesPerPixel = 4;
-inline constexpr std::size_t PictureRgbaBytes =
-    static_cast<std::size_t>(CellImageSize) * CellImageSize * RgbaBytesPerPixel;
-
-// A decoded 40 by 40 picture as the browser hands it over, row by row. The pictures are
-// opaque; the alpha byte is not looked at.
-CellPicture PictureFromRgba(std::span<const std::uint8_t, PictureRgbaBytes> rgba);
-
-// A decoded picture `size` pixels square, for a display's resolution; its bytes must be
-// size * size * 4, or the picture comes back empty (size 0), which nothing draws.
-ScaledCellPicture ScaledPictureFromRgba(int size, std::span<const std::uint8_t> rgba);
 
 // Writes the surface's pixels inside the rectangle, row by row, as opaque RGBA bytes: what an
 // ImageData of the rectangle's size holds. `out` must hold width * height * 4 bytes.

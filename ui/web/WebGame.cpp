@@ -1,5 +1,5 @@
-// The program behind the page. The page's script calls these functions: it hands over the
-// decoded pictures, opens the board, forwards menu commands, board presses, board keys and the
+// The program behind the page, with the cell pictures built in. The page's script calls these
+// functions: it opens the board, forwards menu commands, board presses, board keys and the
 // cells a screen reader activates, and reads the cells' names for its accessible grid. The
 // controller lives as long as the page.
 #include <emscripten/emscripten.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInPictures.h"
 #include "PageCalls.h"
 #include "PageLanguage.h"
-#include "RgbaPixels.h"
 #include "WebBoardView.h"
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
@@ -28,28 +28,12 @@ namespace {
 morlune::SteadyMillisecondClock steadyClock;
 morlune::GameController controller(steadyClock, morlune::PageCatalog());
 
-// The larger pictures' sizes the site carries (ui/web/CMakeLists.txt).
-constexpr int ScaledPictureSizes[] = {MORLUNE_WEB_PICTURE_SIZES};
-constexpr int LargestPictureSize =
-    *std::max_element(std::begin(ScaledPictureSizes), std::end(ScaledPictureSizes));
-
-// The page decodes each picture into the inbox and then names the picture it holds.
-std::array<std::uint8_t, static_cast<std::size_t>(LargestPictureSize) * LargestPictureSize *
-                             morlune::RgbaBytesPerPixel>
-    pictureInbox;
-morlune::CellPictureSet pictures;
-// The larger pictures handed over and not yet taken by the view, which takes a set when a
-// display first needs it.
-std::vector<morlune::ScaledPictureSet> scaledSets;
-
-morlune::ScaledPictureSet TakeScaledSet(int size) {
-  const auto set =
-      std::find_if(scaledSets.begin(), scaledSets.end(),
-                   [size](const morlune::ScaledPictureSet& s) { return s.Size() == size; });
-  if (set == scaledSets.end()) return morlune::ScaledPictureSet(size);
-  morlune::ScaledPictureSet taken = std::move(*set);
-  scaledSets.erase(set);
-  return taken;
+// The pictures of one size, drawn from the ones built in when a display first needs them.
+morlune::ScaledPictureSet BuiltInScaledSet(int size) {
+  morlune::ScaledPictureSet set(size);
+  for (const morlune::CellImage image : morlune::AllCellImages)
+    set.Set(image, morlune::FindScaledPicture(morlune::BuiltInPictures(), image, size));
+  return set;
 }
 
 std::optional<morlune::WebBoardView> view;
@@ -61,55 +45,22 @@ std::optional<morlune::BoardInput> input;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE std::uint8_t* morlune_picture_inbox() {
-  return pictureInbox.data();
-}
-
-// `image` counts the pictures in CellImage order: empty, cat, cross, fence.
-EMSCRIPTEN_KEEPALIVE void morlune_accept_picture(int image) {
-  if (image < 0 || image > static_cast<int>(morlune::FenceImage) || view) return;
-  pictures.Set(
-      static_cast<morlune::CellImage>(image),
-      morlune::PictureFromRgba(std::span(pictureInbox).first<morlune::PictureRgbaBytes>()));
-}
-
-// The inbox holds picture `image` drawn `size` pixels square; a size not in the list above is
-// refused. Sets may come after the board has opened, each before the page shows the board at a
-// scale that needs it.
-EMSCRIPTEN_KEEPALIVE void morlune_accept_scaled_picture(int size, int image) {
-  const auto& sizes = ScaledPictureSizes;
-  if (image < 0 || image > static_cast<int>(morlune::FenceImage) ||
-      std::find(std::begin(sizes), std::end(sizes), size) == std::end(sizes)) {
-    return;
-  }
-  auto set = std::find_if(scaledSets.begin(), scaledSets.end(),
-                          [size](const morlune::ScaledPictureSet& s) { return s.Size() == size; });
-  if (set == scaledSets.end())
-    set = scaledSets.insert(scaledSets.end(), morlune::ScaledPictureSet(size));
-  const auto bytes = static_cast<std::size_t>(size) * size * morlune::RgbaBytesPerPixel;
-  set->Set(static_cast<morlune::CellImage>(image),
-           morlune::ScaledPictureFromRgba(size, std::span(pictureInbox).first(bytes)));
-}
-
-// The size of the larger pictures a display of `scale` device pixels per board pixel is drawn
-// from; 40 for the board's own.
-EMSCRIPTEN_KEEPALIVE int morlune_picture_size_for_scale(double scale) {
-  return morlune::ChooseDevicePictureSize(scale, ScaledPictureSizes);
-}
-
-// Creates the board with the pictures accepted so far, drawn for a display of `scale` device
-// pixels per CSS pixel, and presents it.
+// Creates the board, drawn for a display of `scale` device pixels per CSS pixel. The page shows
+// the grey board it opens on already, so nothing is presented until the first game.
 EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   if (view) return;
+  const morlune::CellPictureSet pictures =
+      morlune::DecodeCellPictures([](morlune::CellImage image) {
+        return morlune::FindCellPicture(morlune::BuiltInPictures(), image);
+      });
   view.emplace(pictures,
-               std::vector<int>(std::begin(ScaledPictureSizes), std::end(ScaledPictureSizes)),
-               TakeScaledSet);
+               std::vector<int>(std::begin(morlune::BuiltInScaledSizes),
+                                std::end(morlune::BuiltInScaledSizes)),
+               BuiltInScaledSet);
   view->SetDeviceScale(scale);
   input.emplace(controller, *view, morlune::PageCatalog());
   // Each turn goes to the page's live region, the one that ends a game before its box opens.
   input->SetAnnouncer([](const std::string& text) { morlune_page_announce(text.c_str()); });
-  view->PresentAll();
-  view->Flush();
 }
 
 // The display's scale changed: the board is drawn again from the pictures for it, if those

@@ -1,19 +1,16 @@
-// The page around the game: it loads the program and the pictures, presents the board, runs
-// the menus and the message boxes, forwards presses and the board's keys, and keeps the board's
-// grid for screen readers. The game itself, the keyboard cursor and every text the grid speaks
-// are in the program.
+// The page around the game: it loads the program (which carries the pictures), presents the
+// board, runs the menus and the message boxes, forwards presses and the board's keys, and keeps
+// the board's grid for screen readers. The game itself, the keyboard cursor and every text the
+// grid speaks are in the program.
 'use strict';
 
 (() => {
   // The board's facts come from the program, written into the canvas when the site was laid
-  // out: its size, its cells, the grey it shows before any game, and the pictures by name.
+  // out: its size, its cells, and the grey it shows before any game.
   const board = document.getElementById('board');
   const BoardWidth = board.width;
   const BoardHeight = board.height;
   const BoardSide = Number(board.dataset.side);  // cells a row, and rows
-  const PictureSize = Number(board.dataset.pictureSize);
-  const PictureFiles = board.dataset.pictures.split(' ').map((name) => `pictures/${name}.png`);
-  const ScaledPictureSizes = board.dataset.scaledPictureSizes.split(' ').map(Number);
   // The canvas keeps exactly the bytes it is given, in memory rather than on the GPU.
   const boardContext = board.getContext('2d', { willReadFrequently: true });
   // The board as screen readers have it: a grid of its cells, which holds the board's keyboard
@@ -57,22 +54,22 @@
   // The board keeps its shape and is shown as large as fits, never larger than its own size.
   // The canvas holds one pixel per device pixel of the size it is shown at; zoomed out with
   // room to spare, it keeps the board's own pixels.
+  // (The style sheet fits the board the same way in whole CSS pixels for the first frame, and
+  // leaves out the page's margins on a screen too small for the board with them.)
   function BoardFit() {
     const scale = DeviceScale();
     const room = BoardRoom();
     const fit = Math.min(1, room.width / BoardWidth, room.height / BoardHeight);
-    if (fit >= 1 && scale <= 1) {
-      return { fits: true, width: BoardWidth, height: BoardHeight, scale: 1 };
-    }
+    if (fit >= 1 && scale <= 1) return { width: BoardWidth, height: BoardHeight, scale: 1 };
     if (fit >= 1) {
-      return { fits: true, width: Math.round(BoardWidth * scale),
-               height: Math.round(BoardHeight * scale), scale };
+      return { width: Math.round(BoardWidth * scale), height: Math.round(BoardHeight * scale),
+               scale };
     }
     // Shrunk to fit, it must not grow past the room by rounding, and its size in CSS pixels
     // must be one the browser lays out exactly, or the canvas would be resampled.
     const granule = DeviceGranule(scale);
     const shrink = (length) => Math.max(granule, Math.floor(length * fit * scale / granule) * granule);
-    return { fits: false, width: shrink(BoardWidth), height: shrink(BoardHeight), scale };
+    return { width: shrink(BoardWidth), height: shrink(BoardHeight), scale };
   }
 
   // The fewest device pixels that make a whole number of the browser's layout units (1/64 of
@@ -95,13 +92,7 @@
   // it. Setting the canvas's size clears it, so then the whole board is put back.
   let shownScale = null;
   function FitBoard() {
-    // A small screen has no room for the page's margins.
-    document.body.classList.remove('compact');
-    let fit = BoardFit();
-    if (!fit.fits) {
-      document.body.classList.add('compact');
-      fit = BoardFit();
-    }
+    const fit = BoardFit();
     const cssWidth = fit.width / fit.scale;
     board.style.width = `${cssWidth}px`;
     board.style.height = `${fit.height / fit.scale}px`;
@@ -122,10 +113,7 @@
     const deviceScale = fit.width / BoardWidth;
     if (deviceScale !== shownScale) {
       shownScale = deviceScale;
-      // Until the pictures for the new scale are in, the canvas shows the old ones fitted.
-      LoadScaledSet(game, game._morlune_picture_size_for_scale(deviceScale)).then(() => {
-        if (shownScale === deviceScale) game._morlune_set_device_scale(deviceScale);
-      });
+      game._morlune_set_device_scale(deviceScale);
     }
     if (resized) game._morlune_present_all();
   }
@@ -168,13 +156,6 @@
                            top * sy, (right - left) * sx, (bottom - top) * sy);
   }
 
-  // The grey board is up as soon as this script runs, before the program has loaded.
-  FitBoard();
-  PaintGreyBoard();
-  const firstFrame = new Promise((resolve) => requestAnimationFrame(() => {
-    performance.mark('morlune-first-frame');
-    resolve();
-  }));
 
   // A scale change shows in a media query for the current resolution no longer matching
   // (moving to another monitor, zooming); a resize catches turning the device, resizing the
@@ -493,47 +474,6 @@
 
   // ---- Loading
 
-  // The pictures are decoded by the browser exactly as stored: no colour management and no
-  // premultiplying, so the key grey stays 128, 128, 128. A picture that cannot be decoded
-  // is left out, and the board draws nothing for it.
-  async function DecodePicture(url, size = PictureSize) {
-    try {
-      const response = await fetch(url);
-      if (!response.ok) return null;
-      const bitmap = await createImageBitmap(await response.blob(), {
-        colorSpaceConversion: 'none',
-        premultiplyAlpha: 'none',
-      });
-      if (bitmap.width !== size || bitmap.height !== size) return null;
-      const canvas = document.createElement('canvas');
-      canvas.width = size;
-      canvas.height = size;
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(bitmap, 0, 0);
-      bitmap.close();
-      return context.getImageData(0, 0, size, size).data;
-    } catch {
-      return null;
-    }
-  }
-
-  // The larger pictures of one size, decoded and handed to the program once however often
-  // they are asked for: a set is needed before the board is shown at a scale drawn from it.
-  const scaledSets = new Map();
-  function LoadScaledSet(program, size) {
-    if (!ScaledPictureSizes.includes(size)) return Promise.resolve();
-    if (!scaledSets.has(size)) {
-      const decoded = Promise.all(PictureFiles.map(
-        (file) => DecodePicture(file.replace(/\.png$/, `-${size}.png`), size)));
-      scaledSets.set(size, decoded.then((set) => set.forEach((rgba, image) => {
-        if (!rgba) return;
-        program.HEAPU8.set(rgba, program._morlune_picture_inbox());
-        program._morlune_accept_scaled_picture(size, image);
-      })));
-    }
-    return scaledSets.get(size);
-  }
-
   // ---- The player's language: the program chooses the catalog and holds every text
 
   // A menu text with its access key after '&' ("&Game", "游戏(&F)"): the key underlined, and
@@ -548,11 +488,15 @@
     element.dataset.mnemonic = key.toLowerCase();
   }
 
-  // The numbers are the program's (ui/web/PageLanguage.cpp).
+  // The page's texts by the program's numbers (ui/web/PageLanguage.cpp).
+  function PageText(program, which) {
+    return program.ccall('morlune_page_text', 'string', ['number'], [which]);
+  }
+
   function ShowTexts(program) {
     program.ccall('morlune_choose_language', null, ['string'],
                   [(navigator.languages || [navigator.language || '']).join('\n')]);
-    const text = (which) => program.ccall('morlune_page_text', 'string', ['number'], [which]);
+    const text = (which) => PageText(program, which);
     ShowMenuText(menus[0].title, text(0));
     ShowMenuText(menus[0].items[0], text(1));
     ShowMenuText(menus[1].title, text(2));
@@ -565,7 +509,6 @@
     }
     document.documentElement.lang = text(9);
     grid.setAttribute('aria-label', text(10));
-    appDescribed = DescribeAppUnlessTakingOver(text(8), text(9));
   }
 
   // The manifest in the player's language is put in place only on a page that stays with its
@@ -573,7 +516,6 @@
   // (which a headless Chromium was seen doing for over a minute) the worker counts as busy,
   // and a busy worker is not replaced, so a newer build could not take the page over. A page
   // that a worker serves while a newer one waits is about to be taken over (KeepSiteOffline).
-  let appDescribed = Promise.resolve();
   async function DescribeAppUnlessTakingOver(description, lang) {
     if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
       const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
@@ -604,33 +546,41 @@
     }
   }
 
-  // The grey board is already up; the menus and the board take input once the program and the
-  // pictures are in too. A game started before then waits for them.
-  async function Load() {
-    const program = createMorluneCore({ presentBoard: PresentBoard, showInfo: ShowInfo,
-                                        announce: Announce })
-      .then((instance) => {
-        ShowTexts(instance);
-        return instance;
-      });
-    const [ready, pictures] = await Promise.all([
-      program, Promise.all(PictureFiles.map((file) => DecodePicture(file)))]);
-    pictures.forEach((rgba, image) => {
-      if (!rgba) return;
-      ready.HEAPU8.set(rgba, ready._morlune_picture_inbox());
-      ready._morlune_accept_picture(image);
+  // The program's loader made ready with that code; fails if the code cannot be had.
+  function StartProgram(code) {
+    return new Promise((resolve, reject) => {
+      createMorluneCore({
+        presentBoard: PresentBoard,
+        showInfo: ShowInfo,
+        announce: Announce,
+        instantiateWasm(imports, receive) {
+          code.then((module) => WebAssembly.instantiate(module, imports))
+            .then((instance) => receive(instance), reject);
+          return {};
+        },
+      }).then(resolve, reject);
     });
-    // Only the larger pictures this display needs keep the board from opening.
+  }
+
+  // The grey board is up, fitted by the style sheet, and the program's code on its way
+  // (index.html); the menus and the board take input once the program is in too. A game
+  // started before then waits for it. Nothing of this runs before the first frame, and the
+  // program's loader comes after this script.
+  async function Load() {
+    const { firstFrame, programCode } = window.morluneStart;
+    await firstFrame;
+    await loaderRead;
+    const program = await StartProgram(programCode);
+    // The canvas takes the display's own pixels, with the grey board the program opens on,
+    // before the texts change: the menu bar is laid out again in the player's language with
+    // the next frame.
     FitBoard();
+    ShowTexts(program);
     shownScale = board.width / BoardWidth;
-    await LoadScaledSet(ready, ready._morlune_picture_size_for_scale(shownScale));
-    ready._morlune_open_board(shownScale);
-    game = ready;
-    FitBoard();  // the room may have changed while the pictures came in
+    program._morlune_open_board(shownScale);
+    game = program;
     performance.mark('morlune-ready');
-    // The others follow, so that the board moves to another scale without waiting.
-    for (const size of ScaledPictureSizes) LoadScaledSet(ready, size);
-    await Promise.all([firstFrame, appDescribed]);
+    await DescribeAppUnlessTakingOver(PageText(program, 8), PageText(program, 9));
   }
 
   // ---- Offline: one service worker, and whole updates
@@ -677,13 +627,12 @@
 
   // The program's loader comes after this script in the page, so that the grey board is up
   // before the loader is even read; by DOMContentLoaded it has run.
-  const loaded = new Promise((resolve) => {
+  const loaderRead = new Promise((resolve) => {
     document.addEventListener('DOMContentLoaded', resolve, { once: true });
-  }).then(Load);
+  });
+  const loaded = Load();
   // The worker is registered once the page is up. Its first install fetches the whole site
-  // again, which would compete with the page's own loading; and in one of 40 cold loads with
-  // the worker registered at once, a picture's decoding never finished once the worker took
-  // control of the page halfway.
+  // again, which would compete with the page's own loading.
   loaded.then(KeepSiteOffline, () => {});
 
   // For the page's tests and benchmarks: the same paths the mouse and the menus take, and
