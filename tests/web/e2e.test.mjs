@@ -1181,7 +1181,12 @@ describe('offline', () => {
       page.on('response', (response) => served.push([response.url(), response.fromServiceWorker()]));
       await page.reload();
       await Loaded(page);
-      assert.ok(served.length >= 5, 'the page loaded its files');
+      // The page and its program (which carries the pictures) came from the worker.
+      for (const file of ['', 'morlune-core.wasm']) {
+        const wanted = `/${file}`;
+        assert.ok(served.some(([url, byWorker]) => byWorker && new URL(url).pathname === wanted),
+                  file || 'the page');
+      }
       // The manifest in the player's language is a blob the page made itself, not a download.
       assert.deepEqual(served.filter(([url, fromWorker]) => !fromWorker && !url.startsWith('blob:')),
                        []);

@@ -511,11 +511,12 @@
     grid.setAttribute('aria-label', text(10));
   }
 
-  // The manifest in the player's language is put in place only on a page that stays with its
-  // build: the browser then fetches the manifest's icons through the worker, and while it does
-  // (which a headless Chromium was seen doing for over a minute) the worker counts as busy,
-  // and a busy worker is not replaced, so a newer build could not take the page over. A page
-  // that a worker serves while a newer one waits is about to be taken over (KeepSiteOffline).
+  // The page names its manifest only when it stays with its build: the browser then fetches
+  // the manifest and its icons through the worker, and while it does (which a headless
+  // Chromium was seen doing for over a minute) the worker counts as busy, and a busy worker is
+  // not replaced, so a newer build could not take the page over. A page that a worker serves
+  // while a newer one waits is about to be taken over (KeepSiteOffline), and names none; the
+  // page it reloads as names its own.
   async function DescribeAppUnlessTakingOver(description, lang) {
     if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
       const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
@@ -526,11 +527,13 @@
 
   // The manifest an installing browser reads, with the description and language the player
   // reads: the site's own, rewritten and handed over as a blob, its addresses made absolute
-  // since a blob's address is no base for them.
+  // since a blob's address is no base for them; the site's own as it is if that fails.
   async function DescribeApp(description, lang) {
-    const link = document.querySelector('link[rel="manifest"]');
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    const base = new URL(document.body.dataset.manifest, document.baseURI);
+    link.href = base.href;
     try {
-      const base = new URL(link.href, document.baseURI);
       const manifest = await (await fetch(base)).json();
       const absolute = (address) => new URL(address, base).href;
       manifest.description = description;
@@ -544,6 +547,7 @@
     } catch {
       // The site's manifest, as written, stands.
     }
+    document.head.append(link);
   }
 
   // The program's loader made ready with that code; fails if the code cannot be had.
@@ -590,13 +594,10 @@
   // A page that a build's worker served reloads when another build's worker takes it over
   // while no game has been started on it, whether this page asked for that or the browser
   // activated the new worker by itself (as it may while the page is still loading), so that a
-  // page is always wholly one build's. The listener is in place before anything else can
-  // happen; a page that no worker served yet is only claimed by the first one, and stays.
-  if ('serviceWorker' in navigator && navigator.serviceWorker.controller) {
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (!gameStarted) location.reload();
-    });
-  }
+  // page is always wholly one build's. The page's first script listens for that before
+  // anything is fetched (index.html); a page that no worker served yet is only claimed by the
+  // first one, and stays.
+  window.morluneStart.reloadOnTakeOver = () => !gameStarted;
 
   function KeepSiteOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
