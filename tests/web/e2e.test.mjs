@@ -1714,13 +1714,23 @@ describe('phones and tablets', () => {
   async function TapBoard(page, layout, x, y) {
     const cssX = layout.box.x + (x + 0.5) * layout.box.width / BoardWidth;
     const cssY = layout.box.y + (y + 0.5) * layout.box.height / BoardHeight;
-    const seen = page.evaluate(() => new Promise((resolve) => {
+    // The listener is in place before the tap is sent: the browser may hand the page its
+    // input ahead of a script sent before it.
+    await page.evaluate(() => {
+      window.lastBoardPress = null;
       document.getElementById('board').addEventListener('pointerdown', (event) => {
-        resolve({ x: event.clientX, y: event.clientY, type: event.pointerType });
+        window.lastBoardPress = { x: event.clientX, y: event.clientY, type: event.pointerType };
       }, { once: true });
-    }));
+    });
     await page.touchscreen.tap(cssX, cssY);
-    const event = await seen;
+    const event = await WaitFor('the tap to reach the board', () => page.evaluate(
+      () => window.lastBoardPress), { timeout: 10_000 }).catch(async (error) => {
+      const under = await page.evaluate(([x, y]) => {
+        const element = document.elementFromPoint(x, y);
+        return element ? element.outerHTML.slice(0, 120) : 'nothing';
+      }, [cssX, cssY]);
+      throw new Error(`${error.message}: at ${cssX}, ${cssY} the page has ${under}`);
+    });
     assert.equal(event.type, 'touch');
     await Settle(page);
     return {

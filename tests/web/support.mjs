@@ -87,13 +87,28 @@ export async function LaunchBrowser(options = {}) {
     throw error;
   }
   context.setDefaultTimeout(60_000);
+  const watchdog = CloseWhenOverdue(() => context.close(), 5 * 60_000);
   return {
     context,
     close: async () => {
+      clearTimeout(watchdog);
       await context.close().catch(() => {});
       await rm(profile, { recursive: true, force: true });
     },
   };
+}
+
+// No test keeps its browser for five minutes, nor a group of tests theirs for ten. One that
+// still has it open then is stuck on a step that waits without a limit of its own (a script
+// in the page, an event that never comes): closing the browser makes that step fail, and the
+// test with it, instead of holding up the whole run.
+function CloseWhenOverdue(close, lifetime) {
+  const timer = setTimeout(() => {
+    console.error(`closing a browser still open after ${lifetime / 1000} s`);
+    close().catch(() => {});
+  }, lifetime);
+  timer.unref();
+  return timer;
 }
 
 // ---- The pictures, read straight from the PNG files
@@ -180,6 +195,7 @@ export async function LaunchLanguageBrowser() {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
+  const watchdog = CloseWhenOverdue(() => browser.close(), 10 * 60_000);
   return {
     async OpenPageIn(url, languages) {
       const context = await browser.newContext({ viewport: { width: 800, height: 600 } });
@@ -192,6 +208,9 @@ export async function LaunchLanguageBrowser() {
       await page.goto(url);
       return page;
     },
-    close: () => browser.close().catch(() => {}),
+    close: () => {
+      clearTimeout(watchdog);
+      return browser.close().catch(() => {});
+    },
   };
 }
