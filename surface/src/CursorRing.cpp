@@ -39,11 +39,11 @@ int FloorDiv(long long value, long long by) {
 
 PixelRect CursorArea(CellIndex cell) {
   if (!IsOnBoard(cell)) return {};
-  const PixelPoint origin = CellOrigin(cell);
-  const int left = std::max(origin.x - CursorMargin, 0);
-  const int top = std::max(origin.y - CursorMargin, 0);
-  const int right = std::min(origin.x + CellImageSize + CursorMargin, BoardWidth);
-  const int bottom = std::min(origin.y + CellImageSize + CursorMargin, BoardHeight);
+  const PixelRect square = CellSquare(cell);
+  const int left = std::max(square.x - CursorMargin, 0);
+  const int top = std::max(square.y - CursorMargin, 0);
+  const int right = std::min(square.x + square.width + CursorMargin, BoardWidth);
+  const int bottom = std::min(square.y + square.height + CursorMargin, BoardHeight);
   return {left, top, right - left, bottom - top};
 }
 
@@ -70,9 +70,9 @@ ShownPatch PaintCursorRing(const SurfacePixel* shownPixels, int shownWidth, int 
   ShownPatch patch{ToDeviceRect(CursorArea(cell), pictureSize), {}};
   const PixelRect& where = patch.where;
   patch.pixels.reserve(static_cast<std::size_t>(where.width) * where.height);
-  const PixelPoint origin = CellOrigin(cell);
-  const double centerX = origin.x + CellImageSize / 2.0;
-  const double centerY = origin.y + CellImageSize / 2.0;
+  const PixelPoint centre = CellCentre(cell);
+  const double centerX = centre.x;
+  const double centerY = centre.y;
   const double boardPerDevice = static_cast<double>(CellImageSize) / pictureSize;
   const auto squared = [](double value) { return value * value; };
   for (int y = where.y; y < where.y + where.height; ++y) {

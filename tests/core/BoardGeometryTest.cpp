@@ -103,5 +103,20 @@ TEST(BoardGeometry, CellAtInvertsCellOriginOverWholeSquares) {
   }
 }
 
+// Over the whole board and a pixel beyond it: a pixel is in exactly the square that holds it,
+// found by asking every cell, and in none in the gaps and off the board.
+TEST(BoardGeometry, CellSquareAtFindsTheSquareThatHoldsThePixel) {
+  for (int y = -1; y <= BoardHeight; ++y) {
+    for (int x = -1; x <= BoardWidth; ++x) {
+      CellIndex holder = NoCell;
+      for (CellIndex cell = 1; cell <= CellCount; ++cell)
+        if (CellSquare(cell).Contains({x, y})) holder = cell;
+      ASSERT_EQ(CellSquareAt(x, y), holder) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(CellCentre(StartCell), (PixelPoint{284, 220}));
+  EXPECT_EQ(CellSquare(12), (PixelRect{24, 40, 40, 40}));
+}
+
 }  // namespace
 }  // namespace morlune

@@ -182,9 +182,9 @@ QString BoardCellAccessible::text(QAccessible::Text t) const {
 QRect BoardCellAccessible::rect() const {
   const BoardAccessibility* board = table_.Board();
   if (board == nullptr) return {};
-  const PixelPoint origin = CellOrigin(cell_);
-  return {board->Canvas().mapToGlobal(QPoint(origin.x, origin.y)),
-          QSize(CellImageSize, CellImageSize)};
+  const PixelRect square = CellSquare(cell_);
+  return {board->Canvas().mapToGlobal(QPoint(square.x, square.y)),
+          QSize(square.width, square.height)};
 }
 
 QAccessible::State BoardCellAccessible::state() const {

@@ -86,11 +86,6 @@ UiaRect ScreenRect(HWND board, const PixelRect& pixels) {
           static_cast<double>(device.width), static_cast<double>(device.height)};
 }
 
-PixelRect CellSquare(CellIndex cell) {
-  const PixelPoint origin = CellOrigin(cell);
-  return {origin.x, origin.y, CellImageSize, CellImageSize};
-}
-
 bool BoardAcceptsInput(HWND board) {
   // While a box is open the program's windows are disabled, and a cell takes no turn.
   return IsWindowEnabled(GetAncestor(board, GA_ROOT)) != FALSE;
@@ -455,15 +450,9 @@ HRESULT BoardElement::ElementProviderFromPoint(double x, double y,
   POINT point{static_cast<LONG>(x), static_cast<LONG>(y)};
   ScreenToClient(owner_->board_, &point);
   const POINT pixel = BoardPixelAtDpi(point.x, point.y, WindowDpi(owner_->board_));
-  const CellIndex cell = CellAt(pixel.x, pixel.y);
   // Between the discs lies the board itself.
-  if (IsOnBoard(cell)) {
-    const PixelRect square = CellSquare(cell);
-    if (pixel.x >= square.x && pixel.x < square.x + square.width && pixel.y >= square.y &&
-        pixel.y < square.y + square.height) {
-      return Fragment(cell, found);
-    }
-  }
+  const CellIndex cell = CellSquareAt(pixel.x, pixel.y);
+  if (cell != NoCell) return Fragment(cell, found);
   *found = this;
   AddRef();
   return S_OK;

@@ -29,6 +29,19 @@ struct PixelPoint {
   friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
 };
 
+// A rectangle of pixels: its top-left corner and its size.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+
+  constexpr bool Contains(PixelPoint point) const {
+    return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+  }
+};
+
 constexpr int RowOf(CellIndex cell) {
   return (cell - 1) / BoardSide;
 }
@@ -48,6 +61,19 @@ constexpr bool IsOnBoard(CellIndex cell) {
 constexpr PixelPoint CellOrigin(CellIndex cell) {
   const int row = RowOf(cell);
   return {ColumnOf(cell) * ColumnPitch + (IsOddRow(row) ? OddRowShift : 0), row * RowPitch};
+}
+
+// The square the cell's picture covers: its disc and the disc's corners.
+constexpr PixelRect CellSquare(CellIndex cell) {
+  const PixelPoint origin = CellOrigin(cell);
+  return {origin.x, origin.y, CellImageSize, CellImageSize};
+}
+
+// The middle of the cell's disc; the pictures' even size puts it on a whole pixel's corner.
+static_assert(CellImageSize % 2 == 0);
+constexpr PixelPoint CellCentre(CellIndex cell) {
+  const PixelPoint origin = CellOrigin(cell);
+  return {origin.x + CellImageSize / 2, origin.y + CellImageSize / 2};
 }
 
 // Slots hold 0 where the neighbor would lie off the board.
@@ -104,6 +130,13 @@ constexpr CellIndex CellAt(int x, int y) {
   const int row = y / RowPitch;
   const int column = IsOddRow(row) ? (x + OddRowShift) / ColumnPitch - 1 : x / ColumnPitch;
   return CellOf(row, column);
+}
+
+// The cell whose square holds pixel (x, y), or NoCell for a pixel in a gap between squares or
+// off the board: what a pointer is over, where the board's pixels are not at hand.
+constexpr CellIndex CellSquareAt(int x, int y) {
+  const CellIndex cell = CellAt(x, y);
+  return IsOnBoard(cell) && CellSquare(cell).Contains({x, y}) ? cell : NoCell;
 }
 
 }  // namespace morlune

@@ -10,14 +10,6 @@
 
 namespace morlune {
 
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
-
 class BoardSurface {
  public:
   // BoardWidth by BoardHeight, filled with BackgroundGray.
