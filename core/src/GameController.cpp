@@ -3,16 +3,27 @@
 #include <algorithm>
 
 #include "morlune/BoardGeometry.h"
-#include "morlune/CatRouter.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
+
+std::string GameEndText(const TurnReport& turn, const TextCatalog& texts) {
+  switch (turn.outcome) {
+    case TurnOutcome::Trapped:
+      return CatSurroundedText(turn.playerWalls, texts);
+    case TurnOutcome::Escaped:
+      return std::string(texts.Text(CatEscapedText));
+    default:
+      return {};
+  }
+}
 
 void GameController::StartNewGame(BoardView& view) {
   board_.fill(OpenCell);
   state_ = GameState::Playing;
   catCell_ = StartCell;
   route_.clear();
+  lastTurn_ = {};
 
   // Row by row, so the white discs cover the last game's crosses, fences and cat.
   for (CellIndex cell = 1; cell <= CellCount; ++cell)
@@ -32,47 +43,31 @@ void GameController::PlacePresetWalls(BoardView& view) {
   }
 }
 
-void GameController::HandleBoardPress(BoardView& view, int x, int y) {
-  if (state_ != GameState::Playing) return;
+TurnReport GameController::HandleBoardPress(BoardView& view, int x, int y,
+                                            const TurnListener& played) {
+  if (state_ != GameState::Playing) return {};
   // The color test keeps gaps, margins and disc corners from ever reaching CellAt.
-  if (view.ColorAt(x, y) == BackgroundGray) return;
-  WallCell(view, CellAt(x, y));
+  if (view.ColorAt(x, y) == BackgroundGray) return {};
+  return WallCell(view, CellAt(x, y), played);
 }
 
-void GameController::WallCell(BoardView& view, CellIndex cell) {
-  if (state_ != GameState::Playing) return;
-  if (!IsOnBoard(cell) || cell == catCell_ || board_[cell] > OpenCell) return;
+TurnReport GameController::WallCell(BoardView& view, CellIndex cell, const TurnListener& played) {
+  if (state_ != GameState::Playing) return {};
+  const TurnReport turn = PlayTurn(board_, catCell_, cell, distanceMap_, route_);
+  if (turn.outcome == TurnOutcome::Refused) return turn;
+  lastTurn_ = turn;
 
   // Unkeyed: the fence replaces the whole square, corners included.
-  view.DrawCell(FenceImage, cell, false);
-  board_[cell] = PlayerWall;
-  MoveCat(view);
-  CheckForEnd(view);
-}
-
-void GameController::MoveCat(BoardView& view) {
-  const RouteOutcome outcome = PlanRoute(board_, catCell_, distanceMap_, route_);
-  if (outcome == RouteOutcome::Enclosed) {
-    // Over before the message: nothing that runs while the box is open may play on.
-    state_ = GameState::Over;
-    view.ShowInfo(CatSurroundedText(PlayerStepCount(), texts_), texts_.Text(GameOverCaption));
+  view.DrawCell(FenceImage, turn.wall, false);
+  if (turn.CatStepped()) {
+    view.DrawCell(EmptyCellImage, turn.catFrom, true);
+    view.DrawCell(CatImage, turn.catTo, true);
   }
-  if (route_.size() > 1 && state_ == GameState::Playing) {
-    view.DrawCell(EmptyCellImage, catCell_, true);
-    catCell_ = route_[1];
-    route_.erase(route_.begin());
-    view.DrawCell(CatImage, catCell_, true);
-  }
-}
-
-void GameController::CheckForEnd(BoardView& view) {
-  if (state_ != GameState::Playing) return;
-  // A missing neighbor means the cat stands on the rim.
-  const NeighborSlots neighbors = NeighborsOf(catCell_);
-  if (std::find(neighbors.begin(), neighbors.end(), NoCell) != neighbors.end()) {
-    state_ = GameState::Over;
-    view.ShowInfo(texts_.Text(CatEscapedText), texts_.Text(GameOverCaption));
-  }
+  // Over before the message: nothing that runs while the box is open may play on.
+  if (turn.EndsGame()) state_ = GameState::Over;
+  if (played) played(turn);
+  if (turn.EndsGame()) view.ShowInfo(GameEndText(turn, texts_), texts_.Text(GameOverCaption));
+  return turn;
 }
 
 int GameController::PlayerStepCount() const {

@@ -204,6 +204,63 @@ TEST_F(GameControllerTest, WallingTheCatsLastOpenNeighborShowsOneMessage) {
   EXPECT_EQ(game_.CatCell(), StartCell);
 }
 
+// The turn is heard once it is drawn, with the game already over if it ended, and before its
+// end box opens; a refused press is not heard at all.
+TEST_F(GameControllerTest, EachTurnPlayedIsReportedAndHeardBeforeItsEndBox) {
+  struct Case {
+    const char* what;
+    std::vector<CellIndex> crosses;
+    std::vector<CellIndex> before;  // presses that set the board up
+    CellIndex cell;
+    TurnReport expected;
+  };
+  const Case cases[] = {
+      {"a step", FarCrosses, {}, 111, {TurnOutcome::PlayedOn, 111, StartCell, 50, 1}},
+      {"the escape", FarCrosses, {111, 121, 110, 100}, 99, {TurnOutcome::Escaped, 99, 15, 4, 5}},
+      {"the trap",
+       {50, 51, 60, 62, 72, 74, 83, 1, 121},
+       {2},
+       84,
+       {TurnOutcome::Trapped, 84, 73, 73, 2}},
+      {"a refused press on a cross", FarCrosses, {}, 112, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithCrosses(c.crosses);
+    for (const CellIndex cell : c.before)
+      PressCell(cell);
+    const TurnReport lastBefore = game_.LastTurn();
+    view_.ForgetCalls();
+    std::vector<TurnReport> heard;
+    std::size_t drawsWhenHeard = 0;
+    GameState stateWhenHeard = GameState::Idle;
+    const PixelPoint center = CenterOf(c.cell);
+    const TurnReport turn =
+        game_.HandleBoardPress(view_, center.x, center.y, [&](const TurnReport& played) {
+          heard.push_back(played);
+          drawsWhenHeard = view_.Calls().size();
+          stateWhenHeard = game_.State();
+        });
+    if (c.expected.outcome == TurnOutcome::Refused) {
+      EXPECT_EQ(turn.outcome, TurnOutcome::Refused);
+      EXPECT_TRUE(heard.empty());
+      EXPECT_EQ(game_.LastTurn(), lastBefore);
+      continue;
+    }
+    EXPECT_EQ(turn, c.expected);
+    EXPECT_EQ(game_.LastTurn(), c.expected);
+    ASSERT_EQ(heard, std::vector<TurnReport>{c.expected});
+    EXPECT_EQ(drawsWhenHeard, view_.Draws().size()) << "heard after every draw";
+    EXPECT_EQ(view_.Calls().size(), view_.Draws().size() + (turn.EndsGame() ? 1u : 0u))
+        << "and before the box";
+    EXPECT_EQ(stateWhenHeard, turn.EndsGame() ? GameState::Over : GameState::Playing);
+    EXPECT_EQ(view_.Messages().empty(), !turn.EndsGame());
+    if (turn.EndsGame()) {
+      EXPECT_EQ(view_.Messages().back().text, GameEndText(turn));
+    }
+  }
+}
+
 TEST_F(GameControllerTest, NewGameInTheMiddleReplacesTheBoardAndForgetsTheFences) {
   StartWithCrosses(FarCrosses);
   PressCell(1);

@@ -3,13 +3,24 @@
 // the BoardView it is handed, so it outlives any window that shows it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "morlune/BoardView.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/GameTurn.h"
 #include "morlune/MillisecondClock.h"
 #include "morlune/TextCatalog.h"
 #include "morlune/WallDice.h"
 
 namespace morlune {
+
+// Told of each turn the game played, once it is drawn and before any end box opens.
+using TurnListener = std::function<void(const TurnReport&)>;
+
+// The message that ends the game after this turn, in the player's language; empty for a turn
+// that does not end it.
+std::string GameEndText(const TurnReport& turn, const TextCatalog& texts = SourceTexts());
 
 class GameController {
  public:
@@ -22,25 +33,25 @@ class GameController {
 
   // A left press at board pixel (x, y). Refused silently unless a game is on and the pixel
   // shows a disc; the disc's cell then takes the player's turn as WallCell does.
-  void HandleBoardPress(BoardView& view, int x, int y);
+  TurnReport HandleBoardPress(BoardView& view, int x, int y, const TurnListener& played = {});
 
   // The player's turn on a chosen cell, however it was chosen (a press, a key): walls it, moves
   // the cat and ends the game when that is due. Refused silently unless a game is on and the
-  // cell is open and not the cat's.
-  void WallCell(BoardView& view, CellIndex cell);
+  // cell is open and not the cat's; `played` hears of every turn that was not.
+  TurnReport WallCell(BoardView& view, CellIndex cell, const TurnListener& played = {});
 
   GameState State() const { return state_; }
   CellIndex CatCell() const { return catCell_; }
   const Board& Cells() const { return board_; }
   const DistanceMap& Distances() const { return distanceMap_; }
   const CatRoute& Route() const { return route_; }
+  // The last turn played in this game; a refused one before the first.
+  const TurnReport& LastTurn() const { return lastTurn_; }
   // The fences the player has placed in this game; the preset crosses do not count.
   int PlayerStepCount() const;
 
  private:
   void PlacePresetWalls(BoardView& view);
-  void MoveCat(BoardView& view);
-  void CheckForEnd(BoardView& view);
 
   WallDice dice_;
   const TextCatalog& texts_;
@@ -49,6 +60,7 @@ class GameController {
   Board board_{};
   DistanceMap distanceMap_{};
   CatRoute route_;
+  TurnReport lastTurn_;
 };
 
 }  // namespace morlune
