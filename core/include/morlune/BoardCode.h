@@ -17,8 +17,6 @@ namespace morlune {
 inline constexpr std::string_view BoardCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 inline constexpr int BoardCodeLength = 10;
 
-using PresetCells = std::array<CellIndex, PresetWallCount>;
-
 // The code of the board whose crosses stand on these cells: nine different cells of the board,
 // none of them the cat's start, in any order. Empty for anything else.
 std::string BoardCodeOf(const PresetCells& crosses);

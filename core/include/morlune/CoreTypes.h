@@ -75,6 +75,8 @@ template <typename T>
 using PerCell = std::array<T, CellCount + 1>;
 
 using Board = PerCell<CellCode>;
+// The cells of a game's preset crosses, in the order they were placed.
+using PresetCells = std::array<CellIndex, PresetWallCount>;
 using DistanceMap = PerCell<int>;
 using CatRoute = std::vector<CellIndex>;
 

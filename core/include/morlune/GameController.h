@@ -3,8 +3,10 @@
 // the BoardView it is handed, so it outlives any window that shows it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "morlune/BoardView.h"
 #include "morlune/CoreTypes.h"
@@ -30,6 +32,12 @@ class GameController {
 
   // Allowed at any time; a game in progress is replaced.
   void StartNewGame(BoardView& view);
+  // A new game on the board these crosses make (nine different cells, none the start), drawn
+  // as a dealt one is; the dice are not asked.
+  void StartGameOn(BoardView& view, const PresetCells& crosses);
+  // The game's crosses again, the cat back on the start, no fences and nothing to undo.
+  // Nothing happens before the first game.
+  void Restart(BoardView& view);
 
   // A left press at board pixel (x, y). Refused silently unless a game is on and the pixel
   // shows a disc; the disc's cell then takes the player's turn as WallCell does.
@@ -40,6 +48,15 @@ class GameController {
   // cell is open and not the cat's; `played` hears of every turn that was not.
   TurnReport WallCell(BoardView& view, CellIndex cell, const TurnListener& played = {});
 
+  // Takes the last turn back, drawing only the cells it changed; a game that turn ended is in
+  // play again. Returns the turn taken back, or a refused one when there is none.
+  TurnReport Undo(BoardView& view);
+  // Plays the last turn taken back again, exactly as it went, its end box included. Returns
+  // it, or a refused turn when there is none.
+  TurnReport Redo(BoardView& view, const TurnListener& played = {});
+  bool CanUndo() const { return state_ != GameState::Idle && played_ > 0; }
+  bool CanRedo() const { return state_ != GameState::Idle && played_ < history_.size(); }
+
   GameState State() const { return state_; }
   CellIndex CatCell() const { return catCell_; }
   const Board& Cells() const { return board_; }
@@ -47,11 +64,24 @@ class GameController {
   const CatRoute& Route() const { return route_; }
   // The last turn played in this game; a refused one before the first.
   const TurnReport& LastTurn() const { return lastTurn_; }
+  // Where this game's crosses stand, in the order they were placed.
+  const PresetCells& Crosses() const { return crosses_; }
   // The fences the player has placed in this game; the preset crosses do not count.
   int PlayerStepCount() const;
 
  private:
+  // A turn as the game keeps it: enough to take it back and leave the cat's plan as it was.
+  struct PlayedTurn {
+    TurnReport report;
+    DistanceMap distances;
+    CatRoute route;
+  };
+
+  void ClearBoard(BoardView& view);
   void PlacePresetWalls(BoardView& view);
+  void PlaceCross(BoardView& view, CellIndex cell, std::size_t nth);
+  // The player's turn on `cell`, drawn; `again` when it replays a turn taken back.
+  TurnReport PlayWall(BoardView& view, CellIndex cell, const TurnListener& played, bool again);
 
   WallDice dice_;
   const TextCatalog& texts_;
@@ -61,6 +91,11 @@ class GameController {
   DistanceMap distanceMap_{};
   CatRoute route_;
   TurnReport lastTurn_;
+  PresetCells crosses_{};
+  // Every turn of this game; the first played_ of them stand on the board, the rest were
+  // taken back and may be played again.
+  std::vector<PlayedTurn> history_;
+  std::size_t played_ = 0;
 };
 
 }  // namespace morlune
