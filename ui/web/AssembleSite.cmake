@@ -5,56 +5,16 @@
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 
-# The page carries its style sheet and both scripts inside it, so that its first frame needs
-# nothing more fetched. The page in the source tree links them as files; here each link is
-# replaced by the file's text, the style sheet's with the board's size written in. The comments of our own
-# style sheet and script are for their readers in the source tree, and are left out: whole
-# /* */ comments in the style sheet, and lines that are nothing but a // comment in the script
-# (none of its strings spans lines, so no such line is inside one).
-function(morlune_inline html_var link text_file opening closing)
-  file(READ ${text_file} text)
-  if(ARGN STREQUAL "css")
-    string(CONFIGURE "${text}" text @ONLY)
-    string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" text "${text}")
-  elseif(ARGN STREQUAL "js")
-    string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
-    string(SUBSTRING "${text}" 1 -1 text)
-  endif()
-  string(FIND "${text}" "</" markup)
-  string(FIND "${${html_var}}" "${link}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "index.html has no ${link}")
-  endif()
-  if(NOT markup EQUAL -1 AND opening STREQUAL "<script>")
-    message(FATAL_ERROR "${text_file} holds '</', which would end its script element early")
-  endif()
-  string(REPLACE "${link}" "${opening}\n${text}${closing}" html "${${html_var}}")
-  set(${html_var} "${html}" PARENT_SCOPE)
-endfunction()
-
-# The board's facts, from the program's own definitions: the canvas's size, its cells a row,
-# and its first grey.
+# What the site is laid out with, from the program's own definitions (BoardFacts.cpp), one
+# "name=value" a line.
 execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE facts_result)
 if(NOT facts_result EQUAL 0)
   message(FATAL_ERROR "the board's facts could not be read: ${facts_result}")
 endif()
 string(REGEX MATCHALL "[^\n]+" fact_lines "${facts}")
-foreach(line IN LISTS fact_lines)
-  string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
-  set(fact_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-endforeach()
-foreach(name board-width board-height board-side background language
-        text-game-menu text-start-game-item text-help-menu text-about-item text-about-caption
-        text-about-name text-about-credit text-ok-button text-no-script text-board-name
-        text-app-description)
-  if(NOT DEFINED fact_${name})
-    message(FATAL_ERROR "the board's facts lack ${name}")
-  endif()
-endforeach()
 
 # The page's texts as the program writes them in the source language, until the program has
-# put them into the player's. A menu text marks its access key after "&": the page underlines
-# it and opens or chooses the menu by it.
+# put them into the player's, escaped for the page's markup.
 function(morlune_page_text text output)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")
@@ -62,56 +22,127 @@ function(morlune_page_text text output)
   string(REPLACE "\"" "&quot;" text "${text}")
   set(${output} "${text}" PARENT_SCOPE)
 endfunction()
-function(morlune_menu_text text output key_output)
-  string(REGEX MATCH "^(.*)&(.)(.*)$" marked "${text}")
-  if(NOT marked)
-    message(FATAL_ERROR "the menu text ${text} marks no access key")
+
+# Each fact becomes a variable for the page's files, named after it in capitals:
+#   text-board-name: BOARD_NAME_TEXT, the text as markup;
+#   menu-text-, menu-key-, menu-rest-game-menu: GAME_MENU_TEXT, the menu text as markup with
+#     its access key underlined, and GAME_MENU_KEY, the key that opens or chooses it;
+#   number-board-key-left: BOARD_KEY_LEFT, a number the page's script shares with the program;
+#   board-width and the board's other facts: BOARD_WIDTH and so on.
+foreach(line IN LISTS fact_lines)
+  string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
+  set(name "${CMAKE_MATCH_1}")
+  set(value "${CMAKE_MATCH_2}")
+  set(fact_${name} "${value}")
+  string(REGEX REPLACE "^(text|menu-text|menu-key|menu-rest|number)-" "" variable "${name}")
+  string(TOUPPER "${variable}" variable)
+  string(REPLACE "-" "_" variable "${variable}")
+  if(name MATCHES "^text-")
+    morlune_page_text("${value}" ${variable}_TEXT)
+  elseif(name MATCHES "^menu-text-")
+    morlune_page_text("${value}" ${variable}_BEFORE)
+  elseif(name MATCHES "^menu-key-")
+    morlune_page_text("${value}" ${variable}_SHOWN_KEY)
+    string(TOLOWER "${value}" key)
+    morlune_page_text("${key}" ${variable}_KEY)
+  elseif(name MATCHES "^menu-rest-")
+    morlune_page_text("${value}" ${variable}_AFTER)
+    list(APPEND menu_texts ${variable})
+  else()
+    set(${variable} "${value}")
   endif()
-  set(key "${CMAKE_MATCH_2}")
-  set(after "${CMAKE_MATCH_3}")
-  morlune_page_text("${CMAKE_MATCH_1}" before)
-  morlune_page_text("${key}" shown_key)
-  morlune_page_text("${after}" after)
-  string(TOLOWER "${key}" key)
-  morlune_page_text("${key}" key)
-  set(${output} "${before}<u>${shown_key}</u>${after}" PARENT_SCOPE)
-  set(${key_output} "${key}" PARENT_SCOPE)
-endfunction()
-morlune_menu_text("${fact_text-game-menu}" GAME_MENU_TEXT GAME_MENU_KEY)
-morlune_menu_text("${fact_text-start-game-item}" START_GAME_ITEM_TEXT START_GAME_ITEM_KEY)
-morlune_menu_text("${fact_text-help-menu}" HELP_MENU_TEXT HELP_MENU_KEY)
-morlune_menu_text("${fact_text-about-item}" ABOUT_ITEM_TEXT ABOUT_ITEM_KEY)
-morlune_page_text("${fact_text-about-caption}" ABOUT_CAPTION_TEXT)
-morlune_page_text("${fact_text-about-name}" ABOUT_NAME_TEXT)
-morlune_page_text("${fact_text-about-credit}" ABOUT_CREDIT_TEXT)
-morlune_page_text("${fact_text-ok-button}" OK_BUTTON_TEXT)
-morlune_page_text("${fact_text-no-script}" NO_SCRIPT_TEXT)
-morlune_page_text("${fact_text-board-name}" BOARD_NAME_TEXT)
-morlune_page_text("${fact_language}" PAGE_LANGUAGE)
+endforeach()
+foreach(menu_text IN LISTS menu_texts)
+  if("${${menu_text}_SHOWN_KEY}" STREQUAL "")
+    message(FATAL_ERROR "the menu text ${menu_text} marks no access key")
+  endif()
+  set(${menu_text}_TEXT
+      "${${menu_text}_BEFORE}<u>${${menu_text}_SHOWN_KEY}</u>${${menu_text}_AFTER}")
+endforeach()
+set(PAGE_LANGUAGE "${LANGUAGE_TEXT}")
 # The manifest is JSON: a backslash or a quote in its description is escaped.
 string(REPLACE "\\" "\\\\" APP_DESCRIPTION "${fact_text-app-description}")
 string(REPLACE "\"" "\\\"" APP_DESCRIPTION "${APP_DESCRIPTION}")
-# The style sheet fits the board for the first frame by its size.
-set(BOARD_WIDTH ${fact_board-width})
-set(BOARD_HEIGHT ${fact_board-height})
-set(BOARD_CANVAS_ATTRIBUTES "width=\"${fact_board-width}\" height=\"${fact_board-height}\" \
-data-side=\"${fact_board-side}\" data-background=\"${fact_background}\"")
+set(BOARD_CANVAS_ATTRIBUTES "width=\"${BOARD_WIDTH}\" height=\"${BOARD_HEIGHT}\" \
+data-side=\"${BOARD_SIDE}\" data-background=\"${BACKGROUND}\"")
+
+# Writes the variables above into one of the page's files; a name there that none of them
+# has means the program no longer has that fact, and stops the assembly.
+function(morlune_write_facts text_var file)
+  string(REGEX MATCHALL "@[A-Z][A-Z0-9_]*@" names "${${text_var}}")
+  foreach(name IN LISTS names)
+    string(REPLACE "@" "" name "${name}")
+    if(NOT DEFINED ${name})
+      message(FATAL_ERROR "${file} names @${name}@, which the program's facts do not give")
+    endif()
+  endforeach()
+  string(CONFIGURE "${${text_var}}" text @ONLY)
+  set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The page carries its style sheet and its scripts inside it, so that its first frame needs
+# nothing more fetched. The page in the source tree links them as files; here each link is
+# replaced by the file's text. The comments of our own style sheet and scripts are for their
+# readers in the source tree, and are left out: whole /* */ comments in the style sheet, and
+# lines that are nothing but a // comment in a script (none of their strings spans lines, so
+# no such line is inside one).
+function(morlune_inline html_var link opening text closing)
+  string(FIND "${${html_var}}" "${link}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html has no ${link}")
+  endif()
+  string(FIND "${text}" "</" markup)
+  if(NOT markup EQUAL -1 AND opening STREQUAL "<script>")
+    message(FATAL_ERROR "${link} holds '</', which would end its script element early")
+  endif()
+  string(REPLACE "${link}" "${opening}\n${text}${closing}" html "${${html_var}}")
+  set(${html_var} "${html}" PARENT_SCOPE)
+endfunction()
+
+function(morlune_read_script file output)
+  file(READ ${file} text)
+  morlune_write_facts(text ${file})
+  string(REGEX REPLACE "\n[ ]*//[^\n]*" "" text "\n${text}")
+  string(SUBSTRING "${text}" 1 -1 text)
+  set(${output} "${text}" PARENT_SCOPE)
+endfunction()
 
 # The program's code, which the page fetches and compiles itself.
 string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
 get_filename_component(PROGRAM_FILE ${core_wasm} NAME)
 
 file(READ ${PAGE_DIR}/index.html page)
-string(CONFIGURE "${page}" page @ONLY)
-morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" ${PAGE_DIR}/morlune.css
-               "<style>" "</style>" css)
-morlune_inline(page "<script src=\"morlune-core.js\"></script>" ${CORE_JS}
-               "<script>" "</script>")
-morlune_inline(page "<script src=\"morlune.js\"></script>" ${PAGE_DIR}/morlune.js
-               "<script>" "</script>" js)
+morlune_write_facts(page index.html)
+
+file(READ ${PAGE_DIR}/morlune.css style)
+morlune_write_facts(style morlune.css)
+string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" style "${style}")
+morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" "<style>" "${style}"
+               "</style>")
+
+# The page's script is in parts of one idea each (site/script/), linked in the order they run:
+# here they become one script, one function around them all, that shares their names among
+# them and keeps them from the page's others.
+string(REGEX MATCHALL "<script src=\"script/[a-z-]+\\.js\"></script>\n" part_links "${page}")
+list(JOIN part_links "" part_block)
+string(FIND "${page}" "${part_block}" at)
+if(part_links STREQUAL "" OR at EQUAL -1)
+  message(FATAL_ERROR "index.html links no parts of its script, or not one after another")
+endif()
+set(script "'use strict';\n(() => {\n")
+foreach(link IN LISTS part_links)
+  string(REGEX MATCH "script/[a-z-]+\\.js" part "${link}")
+  morlune_read_script(${PAGE_DIR}/${part} text)
+  string(APPEND script "${text}")
+endforeach()
+string(APPEND script "})();\n")
+morlune_inline(page "${part_block}" "<script>" "${script}" "</script>\n")
+
+file(READ ${CORE_JS} core)
+morlune_inline(page "<script src=\"morlune-core.js\"></script>" "<script>" "${core}" "</script>")
 file(WRITE ${SITE_DIR}/index.html "${page}")
 file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
-string(CONFIGURE "${manifest}" manifest @ONLY)
+morlune_write_facts(manifest manifest.webmanifest)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
 file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
 # The artwork keeps its folder, icon/.

@@ -3,14 +3,14 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "morlune/BoardSpeech.h"
+#include "PageTextTable.h"
+#include "morlune/AccessKey.h"
 #include "morlune/Catalogs.h"
-#include "morlune/GameTexts.h"
-#include "morlune/PageTexts.h"
 
 namespace morlune {
 namespace {
@@ -27,37 +27,6 @@ class ChosenCatalog final : public TextCatalog {
     return chosen->CountedText(context, singular, plural, count);
   }
 };
-
-// The page's texts, numbered as site/morlune.js asks for them.
-std::string PageText(int which) {
-  const Catalog& texts = *chosen;
-  switch (which) {
-    case 0:
-      return std::string(texts.Text(GameMenuText));
-    case 1:
-      return std::string(texts.Text(StartGameItemText));
-    case 2:
-      return std::string(texts.Text(HelpMenuText));
-    case 3:
-      return std::string(texts.Text(AboutItemText));
-    case 4:
-      return std::string(texts.Text(AboutCaption));
-    case 5:
-      return std::string(texts.Text(AboutApplicationName));
-    case 6:
-      return std::string(texts.Text(AboutCreditLine));
-    case 7:
-      return std::string(texts.Text(OkButtonText));
-    case 8:
-      return std::string(texts.Text(WebAppDescription));
-    case 9:
-      return texts.LanguageTag();
-    case 10:
-      return BoardName(texts);
-    default:
-      return {};
-  }
-}
 
 }  // namespace
 
@@ -83,11 +52,22 @@ EMSCRIPTEN_KEEPALIVE void morlune_choose_language(const char* languages) {
   morlune::chosen = &morlune::ChooseCatalog(preferred);
 }
 
-// One of the page's texts in the chosen language (numbered in PageText above); valid until the
-// next call.
+// One of the page's texts in the chosen language, by its number in PageTextEntries; a menu text
+// as three lines: the text before its access key, the key, and the text after it. Valid until
+// the next call.
 EMSCRIPTEN_KEEPALIVE const char* morlune_page_text(int which) {
   static std::string text;
-  text = morlune::PageText(which);
+  if (which < 0 || which >= static_cast<int>(std::size(morlune::PageTextEntries))) return "";
+  const morlune::PageTextEntry& entry = morlune::PageTextEntries[which];
+  text = morlune::PageTextIn(*morlune::chosen, entry.text);
+  if (entry.marksAccessKey) {
+    const morlune::AccessKeyText split = morlune::SplitAccessKey(text);
+    text = std::string(split.before)
+               .append(1, '\n')
+               .append(split.key)
+               .append(1, '\n')
+               .append(split.after);
+  }
   return text.c_str();
 }
 
