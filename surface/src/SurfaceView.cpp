@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "morlune/BoardGeometry.h"
+#include "morlune/DeviceScaling.h"
 
 namespace morlune {
 
@@ -22,10 +23,10 @@ int ChooseDevicePictureSize(double scale, std::span<const int> sizes) {
 }
 
 SurfaceView::SurfaceView(CellPictureSet pictures)
-    : SurfaceView(std::move(pictures), std::vector<int>{}) {}
+    : SurfaceView(std::move(pictures), std::span<const int>{}) {}
 
-SurfaceView::SurfaceView(CellPictureSet pictures, std::vector<int> scaledSizes)
-    : pictures_(std::move(pictures)), scaledSizes_(std::move(scaledSizes)) {
+SurfaceView::SurfaceView(CellPictureSet pictures, std::span<const int> scaledSizes)
+    : pictures_(std::move(pictures)), scaledSizes_(scaledSizes.begin(), scaledSizes.end()) {
   std::erase_if(scaledSizes_, [](int size) { return !IsDevicePictureSize(size); });
 }
 

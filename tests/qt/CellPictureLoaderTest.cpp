@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <array>
+#include <optional>
 
 #include "QtText.h"
 #include "TestPictures.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr std::size_t At(int x, int y) {
   return testing::PixelIndex(x, y);
+}
+
+// A file as the board would draw it: decoded, then made a cell picture.
+std::optional<CellPicture> DecodeCellPicture(const QString& path) {
+  return ToCellPicture(DecodePictureFile(path));
 }
 
 TEST(CellPictureLoader, EveryPictureIsEmbeddedAndDecodesAsTheFileItWasMadeFrom) {

@@ -1,7 +1,6 @@
 #include "PixelModelView.h"
 
 #include <array>
-#include <optional>
 #include <stdexcept>
 
 #include "TestPictures.h"
@@ -40,8 +39,12 @@ CellPicture MakePicture(CellImage image) {
 PixelModelView::PixelModelView() : SurfaceView(Pictures()) {}
 
 const CellPictureSet& PixelModelView::Pictures() {
-  static const CellPictureSet pictures =
-      DecodeCellPictures([](CellImage image) { return std::optional(MakePicture(image)); });
+  static const CellPictureSet pictures = [] {
+    CellPictureSet made;
+    for (const CellImage image : AllCellImages)
+      made.Set(image, MakePicture(image));
+    return made;
+  }();
   return pictures;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace morlune {
@@ -20,17 +21,20 @@ TEST(BuiltInPictures, GreyAndColouredBytesBecomeTheBoardsPixels) {
   rgb[60 * 3 + 2] = 0xFF;
   const BuiltInPicture built[] = {{"cat", CellImageSize, 1, grey}, {"cat", 60, 3, rgb}};
 
-  const std::optional<CellPicture> cat = FindCellPicture(built, CatImage);
+  const std::optional<CellPicture> cat =
+      ToCellPicture(BuiltInPicturePixels(built, CatImage, CellImageSize));
   ASSERT_TRUE(cat);
   EXPECT_EQ(cat->pixels[0], 0xFF000000u);
   EXPECT_EQ(cat->pixels[39], 0xFF121212u);
   EXPECT_EQ(cat->pixels[40], 0xFF808080u);
 
-  const ScaledCellPicture large = FindScaledPicture(built, CatImage, 60);
-  ASSERT_EQ(large.size, 60);
-  ASSERT_EQ(large.pixels.size(), 3600u);
-  EXPECT_EQ(large.pixels[59], 0xFF010203u);
-  EXPECT_EQ(large.pixels[60], 0xFF0000FFu);
+  const std::optional<ScaledCellPicture> large =
+      ToScaledCellPicture(BuiltInPicturePixels(built, CatImage, 60), 60);
+  ASSERT_TRUE(large);
+  ASSERT_EQ(large->size, 60);
+  ASSERT_EQ(large->pixels.size(), 3600u);
+  EXPECT_EQ(large->pixels[59], 0xFF010203u);
+  EXPECT_EQ(large->pixels[60], 0xFF0000FFu);
 }
 
 // A picture that is not there, or whose bytes do not make one of its size, is missing: the
@@ -46,22 +50,28 @@ TEST(BuiltInPictures, WhatIsNotAWholePictureIsMissing) {
       {"fence", 80, 1, grey},
       {"kitten", CellImageSize, 1, grey},
   };
-  EXPECT_TRUE(FindCellPicture(built, EmptyCellImage));
-  EXPECT_FALSE(FindCellPicture(built, CatImage));
-  EXPECT_FALSE(FindCellPicture(built, CrossImage));
-  EXPECT_FALSE(FindCellPicture(built, FenceImage));
-  EXPECT_EQ(FindScaledPicture(built, FenceImage, 80).size, 0);
-  EXPECT_EQ(FindScaledPicture(built, EmptyCellImage, 80).size, 0);
+  EXPECT_TRUE(BuiltInPicturePixels(built, EmptyCellImage, CellImageSize));
+  EXPECT_FALSE(BuiltInPicturePixels(built, CatImage, CellImageSize));
+  EXPECT_FALSE(BuiltInPicturePixels(built, CrossImage, CellImageSize));
+  EXPECT_FALSE(BuiltInPicturePixels(built, FenceImage, CellImageSize));
+  EXPECT_FALSE(BuiltInPicturePixels(built, FenceImage, 80));
+  EXPECT_FALSE(BuiltInPicturePixels(built, EmptyCellImage, 80));
 }
 
 // The program carries every picture at the board's size and at every larger size it draws
 // displays from. (The browser tests check their pixels against the artwork's files.)
 TEST(BuiltInPictures, TheProgramCarriesEveryPictureAtEverySize) {
-  for (const CellImage image : AllCellImages) {
-    EXPECT_TRUE(FindCellPicture(BuiltInPictures(), image)) << CellImageName(image);
-    for (const int size : BuiltInScaledSizes) {
-      EXPECT_EQ(FindScaledPicture(BuiltInPictures(), image, size).size, size)
-          << CellImageName(image) << " at " << size;
+  const PictureDecoder builtIn = [](CellImage image, int size) {
+    return BuiltInPicturePixels(BuiltInPictures(), image, size);
+  };
+  const CellPictureSet board = DecodeCellPictures(builtIn);
+  for (const CellImage image : AllCellImages)
+    EXPECT_NE(board.Find(image), nullptr) << CellImageName(image);
+  for (const int size : BuiltInScaledSizes) {
+    const ScaledPictureSet scaled = DecodeScaledPictures(size, builtIn);
+    for (const CellImage image : AllCellImages) {
+      ASSERT_NE(scaled.Find(image), nullptr) << CellImageName(image) << " at " << size;
+      EXPECT_EQ(scaled.Find(image)->size, size) << CellImageName(image) << " at " << size;
     }
   }
 }

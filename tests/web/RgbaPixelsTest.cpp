@@ -37,7 +37,8 @@ std::vector<std::uint8_t> AsOpaqueRgba(const std::vector<std::uint8_t>& rgb) {
 TEST(CopyRectAsRgba, HandsTheCanvasTheBytesThePictureCameFrom) {
   const std::vector<std::uint8_t> rgb = RgbBytes(CellImageSize);
   const BuiltInPicture built[] = {{"cat", CellImageSize, 3, rgb}};
-  const std::optional<CellPicture> picture = FindCellPicture(built, CatImage);
+  const std::optional<CellPicture> picture =
+      ToCellPicture(BuiltInPicturePixels(built, CatImage, CellImageSize));
   ASSERT_TRUE(picture);
   BoardSurface surface;
   const PixelRect rect = surface.DrawPicture(&*picture, 13, false);
@@ -58,7 +59,8 @@ TEST(CopyRectAsRgba, ReadsTheRectangleAtItsPlaceOnTheBoard) {
   for (std::size_t i = 2; i < rgb.size(); i += 3)
     rgb[i] = 0xFF;
   const BuiltInPicture built[] = {{"fence", CellImageSize, 3, rgb}};
-  const std::optional<CellPicture> blue = FindCellPicture(built, FenceImage);
+  const std::optional<CellPicture> blue =
+      ToCellPicture(BuiltInPicturePixels(built, FenceImage, CellImageSize));
   ASSERT_TRUE(blue);
   surface.DrawPicture(&*blue, 121, false);  // top-left at 480, 400
 
@@ -77,10 +79,12 @@ TEST(CopyRectAsRgba, CopiesTheShownBoardAtTheDisplaysResolution) {
   constexpr int size = 80;
   const std::vector<std::uint8_t> rgb = RgbBytes(size);
   const BuiltInPicture built[] = {{"cross", size, 3, rgb}};
-  const ScaledCellPicture picture = FindScaledPicture(built, CrossImage, size);
-  ASSERT_EQ(picture.size, size);
+  const std::optional<ScaledCellPicture> picture =
+      ToScaledCellPicture(BuiltInPicturePixels(built, CrossImage, size), size);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->size, size);
   DeviceSurface device(size);
-  const PixelRect rect = device.DrawPicture(&picture, 13, false);
+  const PixelRect rect = device.DrawPicture(&*picture, 13, false);
   ASSERT_EQ(rect, (PixelRect{144, 80, 80, 80}));
 
   const ShownBoard shown{device.Pixels(), device.Width(), device.Height(), device.BytesPerLine(),

@@ -29,6 +29,7 @@
 #include "WindowPixels.h"
 #include "XInput.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/CellPictureSizes.h"
 #include "morlune/CursorRing.h"
 #include "morlune/GameTexts.h"
 #include "morlune/SurfaceView.h"
@@ -57,7 +58,7 @@ bool WaitUntil(Condition condition) {
 class ExpectedBoard final : public SurfaceView {
  public:
   explicit ExpectedBoard(UINT dpi)
-      : SurfaceView(LoadCellPictures(GetModuleHandleW(nullptr)), EmbeddedScaledPictureSizes()) {
+      : SurfaceView(LoadCellPictures(GetModuleHandleW(nullptr)), ScaledCellPictureSizes) {
     SetDeviceScale(static_cast<double>(dpi) / BaseDpi);
   }
   void ShowInfo(std::string_view, std::string_view) override {}

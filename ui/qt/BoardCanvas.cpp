@@ -39,10 +39,10 @@ std::optional<BoardKey> BoardKeyOf(const QKeyEvent& event) {
 }
 
 BoardCanvas::BoardCanvas(CellPictureSet pictures, QWidget* parent)
-    : BoardCanvas(std::move(pictures), std::vector<int>{}, parent) {}
+    : BoardCanvas(std::move(pictures), std::span<const int>{}, parent) {}
 
-BoardCanvas::BoardCanvas(CellPictureSet pictures, std::vector<int> scaledSizes, QWidget* parent)
-    : QWidget(parent), SurfaceView(std::move(pictures), std::move(scaledSizes)) {
+BoardCanvas::BoardCanvas(CellPictureSet pictures, std::span<const int> scaledSizes, QWidget* parent)
+    : QWidget(parent), SurfaceView(std::move(pictures), scaledSizes) {
   setFixedSize(BoardWidth, BoardHeight);
   setCursor(Qt::ArrowCursor);
   // The board takes the keyboard, by a click or a Tab too. It draws no focus frame: the

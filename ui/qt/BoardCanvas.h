@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "morlune/BoardCursor.h"
 #include "morlune/CellPicture.h"
@@ -34,7 +34,7 @@ class BoardCanvas final : public QWidget, public SurfaceView {
   explicit BoardCanvas(CellPictureSet pictures, QWidget* parent = nullptr);
   // With the larger pictures of these sizes too, decoded from the program's resources for
   // scaled screens.
-  BoardCanvas(CellPictureSet pictures, std::vector<int> scaledSizes, QWidget* parent = nullptr);
+  BoardCanvas(CellPictureSet pictures, std::span<const int> scaledSizes, QWidget* parent = nullptr);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;
 

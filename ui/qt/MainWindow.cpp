@@ -13,6 +13,7 @@
 #include "ProgramIcon.h"
 #include "QtText.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/CellPictureSizes.h"
 #include "morlune/GameTexts.h"
 #include "morlune/WindowPlacement.h"
 
@@ -26,7 +27,7 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
       texts_(texts),
       // The board's pictures never change, so they are decoded once, here, rather than for
       // every batch; the larger ones when a screen first needs them.
-      canvas_(new BoardCanvas(LoadCellPictures(), EmbeddedScaledPictureSizes(), this)),
+      canvas_(new BoardCanvas(LoadCellPictures(), ScaledCellPictureSizes, this)),
       input_(controller, *canvas_, texts),
       accessibility_(*canvas_, input_) {
   // A normal frame with minimize and close but no maximize: the board has one size.

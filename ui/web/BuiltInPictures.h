@@ -9,7 +9,6 @@
 
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
-#include "morlune/DeviceSurface.h"
 
 namespace morlune {
 
@@ -26,12 +25,9 @@ struct BuiltInPicture {
 std::span<const BuiltInPicture> BuiltInPictures();
 inline constexpr int BuiltInScaledSizes[] = {MORLUNE_WEB_PICTURE_SIZES};
 
-// The picture `image` at `size` pixels among `pictures`: empty (nothing, or size 0) when it
-// is not there or its bytes do not make a picture of that size, and the board draws nothing
-// for it.
-std::optional<CellPicture> FindCellPicture(std::span<const BuiltInPicture> pictures,
-                                           CellImage image);
-ScaledCellPicture FindScaledPicture(std::span<const BuiltInPicture> pictures, CellImage image,
-                                    int size);
+// The pixels of the picture `image` at `size` pixels among `pictures`: nothing when it is not
+// there or its bytes do not make a picture of that size, and the board draws nothing for it.
+std::optional<DecodedPixels> BuiltInPicturePixels(std::span<const BuiltInPicture> pictures,
+                                                  CellImage image, int size);
 
 }  // namespace morlune

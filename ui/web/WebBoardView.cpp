@@ -8,6 +8,7 @@
 #include "RgbaPixels.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/CursorRing.h"
+#include "morlune/DeviceScaling.h"
 
 #include "PageCalls.h"
 
@@ -16,7 +17,7 @@ namespace morlune {
 namespace {
 
 // The pixels two rectangles share; no width or no height when they do not meet.
-PixelRect Meet(const PixelRect& a, const PixelRect& b) {
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
   const int left = std::max(a.x, b.x);
   const int top = std::max(a.y, b.y);
   return {left, top, std::min(a.x + a.width, b.x + b.width) - left,
@@ -29,10 +30,9 @@ bool IsEmpty(const PixelRect& rect) {
 
 }  // namespace
 
-WebBoardView::WebBoardView(CellPictureSet pictures, std::vector<int> scaledSizes,
+WebBoardView::WebBoardView(CellPictureSet pictures, std::span<const int> scaledSizes,
                            std::function<ScaledPictureSet(int size)> takeScaledSet)
-    : SurfaceView(std::move(pictures), std::move(scaledSizes)),
-      takeScaledSet_(std::move(takeScaledSet)) {}
+    : SurfaceView(std::move(pictures), scaledSizes), takeScaledSet_(std::move(takeScaledSet)) {}
 
 void WebBoardView::ShowInfo(std::string_view text, std::string_view caption) {
   // What was drawn before the message is on the screen while it is open.
@@ -81,19 +81,19 @@ void WebBoardView::PutCursorOver(const ShownBoard& shown, const PixelRect& devic
   const CellIndex cell = CursorCell();
   if (cell == NoCell) return;
   // Most draws lie elsewhere; only those that meet the ring pay for painting it.
-  if (IsEmpty(Meet(device, ToDeviceRect(CursorArea(cell), shown.pictureSize)))) return;
+  if (IsEmpty(Intersection(device, ToDeviceRect(CursorArea(cell), shown.pictureSize)))) return;
   const ShownPatch patch = CursorPatch();
   const PixelRect& where = patch.where;
-  const PixelRect meet = Meet(device, where);
-  if (IsEmpty(meet)) return;
+  const PixelRect shared = Intersection(device, where);
+  if (IsEmpty(shared)) return;
   const ShownBoard ring{patch.pixels.data(), where.width, where.height,
                         where.width * static_cast<int>(sizeof(SurfacePixel)), shown.pictureSize};
-  for (int y = meet.y; y < meet.y + meet.height; ++y) {
+  for (int y = shared.y; y < shared.y + shared.height; ++y) {
     const std::size_t at =
         (static_cast<std::size_t>(y - device.y) * static_cast<std::size_t>(device.width) +
-         static_cast<std::size_t>(meet.x - device.x)) *
+         static_cast<std::size_t>(shared.x - device.x)) *
         RgbaBytesPerPixel;
-    CopyRectAsRgba(ring, {meet.x - where.x, y - where.y, meet.width, 1}, rgba_.data() + at);
+    CopyRectAsRgba(ring, {shared.x - where.x, y - where.y, shared.width, 1}, rgba_.data() + at);
   }
 }
 

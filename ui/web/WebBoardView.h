@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "morlune/CellPicture.h"
-#include "morlune/DeviceSurface.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune {
@@ -18,7 +18,7 @@ class WebBoardView final : public SurfaceView {
  public:
   // The larger pictures of `scaledSizes` are asked of `takeScaledSet` when a display first
   // needs them; the page hands each set over before it shows the board at a scale that needs it.
-  WebBoardView(CellPictureSet pictures, std::vector<int> scaledSizes,
+  WebBoardView(CellPictureSet pictures, std::span<const int> scaledSizes,
                std::function<ScaledPictureSet(int size)> takeScaledSet);
 
   // Returns only after the player has closed the dialog: the page's script suspends the game

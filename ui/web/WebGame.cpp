@@ -28,12 +28,13 @@ namespace {
 morlune::SteadyMillisecondClock steadyClock;
 morlune::GameController controller(steadyClock, morlune::PageCatalog());
 
+std::optional<morlune::DecodedPixels> DecodeBuiltInPicture(morlune::CellImage image, int size) {
+  return morlune::BuiltInPicturePixels(morlune::BuiltInPictures(), image, size);
+}
+
 // The pictures of one size, drawn from the ones built in when a display first needs them.
 morlune::ScaledPictureSet BuiltInScaledSet(int size) {
-  morlune::ScaledPictureSet set(size);
-  for (const morlune::CellImage image : morlune::AllCellImages)
-    set.Set(image, morlune::FindScaledPicture(morlune::BuiltInPictures(), image, size));
-  return set;
+  return morlune::DecodeScaledPictures(size, DecodeBuiltInPicture);
 }
 
 std::optional<morlune::WebBoardView> view;
@@ -49,13 +50,7 @@ extern "C" {
 // the grey board it opens on already, so nothing is presented until the first game.
 EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
   if (view) return;
-  const morlune::CellPictureSet pictures =
-      morlune::DecodeCellPictures([](morlune::CellImage image) {
-        return morlune::FindCellPicture(morlune::BuiltInPictures(), image);
-      });
-  view.emplace(pictures,
-               std::vector<int>(std::begin(morlune::BuiltInScaledSizes),
-                                std::end(morlune::BuiltInScaledSizes)),
+  view.emplace(morlune::DecodeCellPictures(DecodeBuiltInPicture), morlune::BuiltInScaledSizes,
                BuiltInScaledSet);
   view->SetDeviceScale(scale);
   input.emplace(controller, *view, morlune::PageCatalog());

@@ -53,11 +53,11 @@ std::vector<SurfacePixel> WithPatch(const ShownBoard& shown, const ShownPatch& p
 }  // namespace
 
 BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress)
-    : BoardCanvas(parent, std::move(pictures), std::vector<int>{}, std::move(onPress)) {}
+    : BoardCanvas(parent, std::move(pictures), std::span<const int>{}, std::move(onPress)) {}
 
-BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<int> scaledSizes,
+BoardCanvas::BoardCanvas(HWND parent, CellPictureSet pictures, std::span<const int> scaledSizes,
                          PressHandler onPress)
-    : SurfaceView(std::move(pictures), std::move(scaledSizes)),
+    : SurfaceView(std::move(pictures), scaledSizes),
       onPress_(std::move(onPress)),
       dpi_(WindowDpi(parent)) {
   WNDCLASSEXW canvasClass{};

@@ -11,8 +11,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "BoardAutomation.h"
 #include "MessageWindow.h"
@@ -32,7 +32,7 @@ class BoardCanvas final : public SurfaceView, public MessageWindow {
   BoardCanvas(HWND parent, CellPictureSet pictures, PressHandler onPress);
   // With the larger pictures of these sizes too, decoded from the program's resources for
   // screens above 96 DPI.
-  BoardCanvas(HWND parent, CellPictureSet pictures, std::vector<int> scaledSizes,
+  BoardCanvas(HWND parent, CellPictureSet pictures, std::span<const int> scaledSizes,
               PressHandler onPress);
 
   void ShowInfo(std::string_view text, std::string_view caption) override;

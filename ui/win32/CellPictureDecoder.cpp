@@ -3,13 +3,10 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
-#include <algorithm>
 #include <array>
-#include <iterator>
-#include <utility>
+#include <vector>
 
 #include "ResourceIds.h"
-#include "morlune/CellPictureSizes.h"
 
 namespace morlune {
 
@@ -17,14 +14,24 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-// The resource that holds each picture, by CellImageSlot.
+// The resource that holds each picture at the board's size, by CellImageSlot.
 constexpr std::array<int, CellImageCount> PictureResourceIds{
     MORLUNE_EMPTY_CELL_PICTURE, MORLUNE_CAT_PICTURE, MORLUNE_CROSS_PICTURE, MORLUNE_FENCE_PICTURE};
 
+// The bytes of one RCDATA resource of the program; empty when it is missing.
+std::span<const std::byte> ResourceBytes(HINSTANCE module, int id) {
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
+  if (found == nullptr) return {};
+  HGLOBAL loaded = LoadResource(module, found);
+  if (loaded == nullptr) return {};
+  const void* data = LockResource(loaded);
+  if (data == nullptr) return {};
+  return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+}
+
 }  // namespace
 
-std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::byte> encoded,
-                                                         int size) {
+std::optional<DecodedPixels> DecodePictureBytes(std::span<const std::byte> encoded) {
   if (encoded.empty()) return std::nullopt;
   ComPtr<IWICImagingFactory> factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
@@ -47,12 +54,9 @@ std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::by
   if (FAILED(decoder->GetFrame(0, &frame))) return std::nullopt;
   UINT width = 0;
   UINT height = 0;
-  if (size <= 0 || FAILED(frame->GetSize(&width, &height)) || width != static_cast<UINT>(size) ||
-      height != static_cast<UINT>(size)) {
-    return std::nullopt;
-  }
+  if (FAILED(frame->GetSize(&width, &height))) return std::nullopt;
   // Straight (not premultiplied) BGRA with no dithering keeps every color exactly as stored,
-  // so BackgroundGray stays 128,128,128.
+  // so BackgroundGray stays 128,128,128; its bytes read as 0xAARRGGBB.
   ComPtr<IWICFormatConverter> converter;
   if (FAILED(factory->CreateFormatConverter(&converter)) ||
       FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
@@ -60,68 +64,42 @@ std::optional<ScaledCellPicture> DecodeScaledCellPicture(std::span<const std::by
                                    WICBitmapPaletteTypeCustom))) {
     return std::nullopt;
   }
-  ScaledCellPicture picture{size, std::vector<SurfacePixel>(width * height)};
+  DecodedPixels pixels{static_cast<int>(width), static_cast<int>(height),
+                       std::vector<SurfacePixel>(static_cast<std::size_t>(width) * height)};
   const UINT stride = width * sizeof(SurfacePixel);
   if (FAILED(converter->CopyPixels(nullptr, stride, stride * height,
-                                   reinterpret_cast<BYTE*>(picture.pixels.data())))) {
+                                   reinterpret_cast<BYTE*>(pixels.pixels.data())))) {
     return std::nullopt;
   }
-  // BGRA bytes read as 0xAARRGGBB; the board is opaque, so alpha is set rather than kept.
-  for (SurfacePixel& pixel : picture.pixels)
-    pixel |= 0xFF000000u;
-  return picture;
+  return pixels;
 }
 
 std::optional<CellPicture> DecodeCellPicture(std::span<const std::byte> encoded) {
-  const auto decoded = DecodeScaledCellPicture(encoded, CellImageSize);
-  if (!decoded) return std::nullopt;
-  CellPicture picture;
-  std::copy(decoded->pixels.begin(), decoded->pixels.end(), picture.pixels.begin());
-  return picture;
+  return ToCellPicture(DecodePictureBytes(encoded));
+}
+
+std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image, int size) {
+  const int place = static_cast<int>(CellImageSlot(image));
+  return ResourceBytes(module, size == CellImageSize ? PictureResourceIds[CellImageSlot(image)]
+                                                     : MORLUNE_SCALED_PICTURE_ID(size, place));
 }
 
 namespace {
 
-// The bytes of one RCDATA resource of the program; empty when it is missing.
-std::span<const std::byte> ResourceBytes(HINSTANCE module, int id) {
-  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), RT_RCDATA);
-  if (found == nullptr) return {};
-  HGLOBAL loaded = LoadResource(module, found);
-  if (loaded == nullptr) return {};
-  const void* data = LockResource(loaded);
-  if (data == nullptr) return {};
-  return {static_cast<const std::byte*>(data), SizeofResource(module, found)};
+PictureDecoder EmbeddedPictures(HINSTANCE module) {
+  return [module](CellImage image, int size) {
+    return DecodePictureBytes(EmbeddedPictureBytes(module, image, size));
+  };
 }
 
 }  // namespace
 
-std::span<const std::byte> EmbeddedPictureBytes(HINSTANCE module, CellImage image) {
-  return ResourceBytes(module, PictureResourceIds[CellImageSlot(image)]);
-}
-
 CellPictureSet LoadCellPictures(HINSTANCE module) {
-  return DecodeCellPictures(
-      [module](CellImage image) { return DecodeCellPicture(EmbeddedPictureBytes(module, image)); });
-}
-
-std::span<const std::byte> EmbeddedScaledPictureBytes(HINSTANCE module, CellImage image, int size) {
-  return ResourceBytes(module,
-                       MORLUNE_SCALED_PICTURE_ID(size, static_cast<int>(CellImageSlot(image))));
+  return DecodeCellPictures(EmbeddedPictures(module));
 }
 
 ScaledPictureSet LoadScaledPictureSet(HINSTANCE module, int size) {
-  ScaledPictureSet set(size);
-  for (const CellImage image : AllCellImages) {
-    if (auto picture =
-            DecodeScaledCellPicture(EmbeddedScaledPictureBytes(module, image, size), size)) {
-      set.Set(image, std::move(*picture));
-    }
-  }
-  return set;
-}
-
-std::vector<int> EmbeddedScaledPictureSizes() {
-  return {std::begin(ScaledCellPictureSizes), std::end(ScaledCellPictureSizes)};
+  return DecodeScaledPictures(size, EmbeddedPictures(module));
 }
 
 }  // namespace morlune

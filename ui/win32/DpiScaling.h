@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "morlune/CursorRing.h"
+#include "morlune/DeviceScaling.h"
 
 namespace morlune {
 

@@ -10,6 +10,7 @@
 #include "ResourceIds.h"
 #include "WideText.h"
 #include "WindowFrame.h"
+#include "morlune/CellPictureSizes.h"
 #include "morlune/GameTexts.h"
 
 namespace morlune {
@@ -68,7 +69,7 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
   // The board's pictures never change, so they are decoded once, here, rather than for every
   // batch; the larger ones when a screen first needs them.
   canvas_ = std::make_unique<BoardCanvas>(
-      Handle(), LoadCellPictures(instance), EmbeddedScaledPictureSizes(),
+      Handle(), LoadCellPictures(instance), ScaledCellPictureSizes,
       [this](int x, int y) { OnBoard([&](BoardInput& input) { input.Press(x, y); }); });
   input_ = std::make_unique<BoardInput>(controller, *canvas_, texts_);
   automation_ = std::make_unique<BoardAutomation>(canvas_->Handle(), *input_, std::move(events));

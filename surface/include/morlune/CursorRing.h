@@ -6,39 +6,36 @@
 
 #include <vector>
 
-#include "morlune/BoardSurface.h"
+#include "morlune/BoardGeometry.h"
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 
 namespace morlune {
 
-// The ring stays within this many board pixels of the cell's square: far enough to clear the
-// disc, and short of every neighbouring disc.
-inline constexpr int CursorMargin = 4;
-// Radii in board pixels from the cell's centre: the dark band, then the light one.
-inline constexpr double CursorInnerRadius = 20.5;
-inline constexpr double CursorBandRadius = 22.5;
-inline constexpr double CursorOuterRadius = 24.0;
+// Half a disc: each picture's disc fills its square.
+inline constexpr double CellDiscRadius = CellImageSize / 2.0;
+
+// The ring stays within this many board pixels of the cell's square: halfway across the gap
+// to the next disc in the row, far enough to clear the disc and short of every neighbour.
+inline constexpr int CursorMargin = (ColumnPitch - CellImageSize) / 2;
+// Radii in board pixels from the cell's centre: the dark band starts half a pixel clear of the
+// disc and is two pixels wide; the light one takes the rest, out to the margin's edge, so the
+// ring lies within CursorArea.
+inline constexpr double CursorInnerRadius = CellDiscRadius + 0.5;
+inline constexpr double CursorBandRadius = CursorInnerRadius + 2.0;
+inline constexpr double CursorOuterRadius = CellDiscRadius + CursorMargin;
 inline constexpr Color CursorInkColor = 0x00000000;   // black
 inline constexpr Color CursorHaloColor = 0x0000D2FF;  // a warm yellow, 0x00BBGGRR
+
+// The ring touches no neighbouring disc: not the next in the row, nor the nearer ones in the
+// rows above and below, half a pitch to the side.
+static_assert(CursorOuterRadius + CellDiscRadius < ColumnPitch);
+static_assert((CursorOuterRadius + CellDiscRadius) * (CursorOuterRadius + CellDiscRadius) <
+              OddRowShift * OddRowShift + RowPitch * RowPitch);
 
 // The board pixels the ring may change around a cell: its square grown by CursorMargin, cut to
 // the board. Empty for a number that names no cell.
 PixelRect CursorArea(CellIndex cell);
-
-// The device pixels that show a rectangle of board pixels where `devicePixels` device pixels
-// show `boardPixels` board pixels (both positive, their ratio whole or not): every device pixel
-// any part of which lies over one of them.
-PixelRect ToDeviceRect(const PixelRect& board, int devicePixels, int boardPixels);
-
-// The same at `pictureSize` device pixels per 40 board pixels, the cell pictures' scale.
-inline PixelRect ToDeviceRect(const PixelRect& board, int pictureSize) {
-  return ToDeviceRect(board, pictureSize, CellImageSize);
-}
-
-// The board pixel a device pixel's top-left corner lies in at the same ratio: floored, never
-// rounded, so a device pixel that straddles two board pixels goes to the first.
-PixelPoint ToBoardPixel(PixelPoint device, int devicePixels, int boardPixels);
 
 // Pixels the screen shows in place of the shown board's: where they go, row by row.
 struct ShownPatch {

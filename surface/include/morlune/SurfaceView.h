@@ -1,6 +1,8 @@
 // The board view every front end shares: DrawCell and ColorAt over the board's back buffer
-// and the decoded pictures. A front end adds only what its platform needs: presenting the
-// rectangle that changed, ShowInfo, and forwarding presses to the controller.
+// and the decoded pictures, the board kept again at a display's resolution, and the keyboard
+// cursor's ring over them. A front end adds only what its platform needs: presenting the
+// rectangle that changed, and ShowInfo. Presses and keys do not pass through the view: a front
+// end hands them to BoardInput (ui/common).
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include "morlune/CellPicture.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/CursorRing.h"
+#include "morlune/DeviceScaling.h"
 #include "morlune/DeviceSurface.h"
 
 namespace morlune {
@@ -39,7 +42,7 @@ class SurfaceView : public BoardView {
   // `scaledSizes`; until SetDeviceScale picks one, the board is shown as it is. A set is
   // decoded (LoadScaledPictures) only when a display first needs it, so a program on a screen
   // at 100% spends neither time nor memory on them.
-  SurfaceView(CellPictureSet pictures, std::vector<int> scaledSizes);
+  SurfaceView(CellPictureSet pictures, std::span<const int> scaledSizes);
   // The same with the larger sets decoded already.
   SurfaceView(CellPictureSet pictures, std::vector<ScaledPictureSet> scaledSets);
 
