@@ -14,7 +14,9 @@ set(MORLUNE_CELL_PICTURES
 
 # The same four pictures drawn larger, for displays scaled to 125%, 150%, 200% and 300%: a
 # picture of n pixels shows a cell at n / 40 device pixels per board pixel, and every size is
-# a multiple of 5, so the cells' pitches and the odd rows' shift stay whole device pixels.
+# a multiple of 5, so the cells' pitches and the odd rows' shift stay whole device pixels
+# (IsDevicePictureSize in surface/include/morlune/DeviceScaling.h; the surface's tests check
+# this list against it).
 # Each is drawn into pictures/<name>-<size>.png; the Windows program carries it under the id
 # MorluneScaledPictureId computes (ui/win32/ResourceIds.h gives the same rule).
 set(MORLUNE_CELL_PICTURE_SIZES 50 60 80 120)
