@@ -74,6 +74,18 @@ inline constexpr int ScaledCellPictureSizes[] = {${morlune_picture_sizes_text}};
 
 }  // namespace morlune
 ")
+string(JOIN ", " morlune_program_icon_sizes_text ${MORLUNE_PROGRAM_ICON_SIZES})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/artwork-list/morlune/ProgramIconSizes.h CONTENT
+"// Written by cmake/Artwork.cmake from its list; edit the list there.
+#pragma once
+
+namespace morlune {
+
+// The sizes, in pixels, of the icons the program carries for its title bars and task bars.
+inline constexpr int ProgramIconSizes[] = {${morlune_program_icon_sizes_text}};
+
+}  // namespace morlune
+")
 add_library(morlune_artwork_list INTERFACE)
 target_include_directories(morlune_artwork_list INTERFACE ${PROJECT_BINARY_DIR}/artwork-list)
 
