@@ -28,8 +28,9 @@ HEADING = re.compile(r"^(\d+(?:\.\d+)*) \((\d{4}-\d{2}-\d{2})\)$")
 LONGEST_LINE = 78
 
 
-class HistoryError(Exception):
-    pass
+class SourceTextError(Exception):
+    """A fault in what the package's texts are made from: the release history, the licence,
+    a template or the maintainer given."""
 
 
 @dataclass
@@ -51,13 +52,13 @@ def parse_history(text, source="NEWS"):
     for number, line in enumerate(text.splitlines(), start=1):
         where = f"{source}:{number}"
         if len(line) > LONGEST_LINE:
-            raise HistoryError(f"{where}: longer than {LONGEST_LINE} characters")
+            raise SourceTextError(f"{where}: longer than {LONGEST_LINE} characters")
         heading = HEADING.match(line)
         if heading:
             try:
                 date = datetime.date.fromisoformat(heading.group(2))
             except ValueError as error:
-                raise HistoryError(f"{where}: {error}") from None
+                raise SourceTextError(f"{where}: {error}") from None
             releases.append(Release(heading.group(1), date, number))
             continue
         if not releases or not line.strip():
@@ -68,28 +69,28 @@ def parse_history(text, source="NEWS"):
         elif line.startswith("  ") and line.strip() and current.changes:
             current.changes[-1].append(line.strip())
         else:
-            raise HistoryError(
+            raise SourceTextError(
                 f"{where}: expected a release heading, a change starting with '- ' "
                 f"or its continuation indented by two spaces")
 
     if not releases:
-        raise HistoryError(f"{source}: no release heading such as '1.0.0 (2026-12-11)'")
+        raise SourceTextError(f"{source}: no release heading such as '1.0.0 (2026-12-11)'")
     for newer, older in zip(releases, releases[1:]):
         if version_key(newer.version) <= version_key(older.version):
-            raise HistoryError(f"{source}:{older.line}: release {older.version} is not older "
+            raise SourceTextError(f"{source}:{older.line}: release {older.version} is not older "
                                f"than {newer.version} above it; the newest comes first")
         if newer.date < older.date:
-            raise HistoryError(f"{source}:{newer.line}: release {newer.version} is dated before "
+            raise SourceTextError(f"{source}:{newer.line}: release {newer.version} is dated before "
                                f"the older release {older.version}")
     for release in releases:
         if not release.changes:
-            raise HistoryError(f"{source}:{release.line}: release {release.version} lists no change")
+            raise SourceTextError(f"{source}:{release.line}: release {release.version} lists no change")
     return releases
 
 
 def debian_changelog(releases, package, maintainer, distribution="unstable"):
     if not re.fullmatch(r"[^<>@\n]+ <[^<>@\s]+@[^<>@\s]+>", maintainer):
-        raise HistoryError(f"maintainer '{maintainer}' is not of the form 'Name <address>'")
+        raise SourceTextError(f"maintainer '{maintainer}' is not of the form 'Name <address>'")
     entries = []
     for release in releases:
         lines = [f"{package} ({release.version}) {distribution}; urgency=medium", ""]
@@ -134,7 +135,7 @@ def fill(template, releases):
     text = text.replace("@VERSION@", newest.version).replace("@DATE@", newest.date.isoformat())
     left = re.search(r"@[A-Z_]+@", text)
     if left:
-        raise HistoryError(f"the template holds the unknown placeholder {left.group(0)}")
+        raise SourceTextError(f"the template holds the unknown placeholder {left.group(0)}")
     return text
 
 
@@ -142,16 +143,16 @@ def debian_copyright(licence, upstream_name):
     """A machine-readable copyright file for the MIT licence text in LICENSE."""
     paragraphs = [part.strip("\n") for part in re.split(r"\n\s*\n", licence.strip())]
     if not paragraphs or paragraphs[0] != "MIT License":
-        raise HistoryError("LICENSE does not start with 'MIT License'")
+        raise SourceTextError("LICENSE does not start with 'MIT License'")
     holders = []
     for line in paragraphs[1].splitlines() if len(paragraphs) > 1 else []:
         holder = re.fullmatch(r"Copyright \(c\) (.+)", line.strip())
         if not holder:
-            raise HistoryError(f"LICENSE: '{line}' is not a line 'Copyright (c) YEAR NAME'")
+            raise SourceTextError(f"LICENSE: '{line}' is not a line 'Copyright (c) YEAR NAME'")
         holders.append(holder.group(1))
     body = paragraphs[2:]
     if not holders or not body:
-        raise HistoryError("LICENSE lacks its copyright line or its terms")
+        raise SourceTextError("LICENSE lacks its copyright line or its terms")
     # Debian calls the MIT licence by its other name, Expat.
     lines = [
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
@@ -215,7 +216,7 @@ def main(arguments):
             write(options.output, debian_changelog(releases, options.package, options.maintainer))
         else:
             write(options.output, fill(read(options.template), releases))
-    except HistoryError as error:
+    except SourceTextError as error:
         print(f"package_texts.py: {error}", file=sys.stderr)
         return 1
     return 0

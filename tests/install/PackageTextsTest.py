@@ -10,7 +10,7 @@ import textwrap
 import unittest
 
 import package_texts
-from package_texts import HistoryError
+from package_texts import SourceTextError
 
 TWO_RELEASES = textwrap.dedent("""\
     Free text above the first release is not read.
@@ -81,7 +81,7 @@ class ReleaseHistoryTest(unittest.TestCase):
             """))
 
     def test_a_placeholder_the_tool_does_not_know_is_refused(self):
-        with self.assertRaisesRegex(HistoryError, "@RELEASE_DATE@"):
+        with self.assertRaisesRegex(SourceTextError, "@RELEASE_DATE@"):
             package_texts.fill("date @RELEASE_DATE@\n", package_texts.parse_history(TWO_RELEASES))
 
     def test_histories_that_would_ship_a_wrong_or_unreadable_record_are_refused(self):
@@ -105,14 +105,14 @@ class ReleaseHistoryTest(unittest.TestCase):
         ]
         for name, history, message in cases:
             with self.subTest(name):
-                with self.assertRaisesRegex(HistoryError, message):
+                with self.assertRaisesRegex(SourceTextError, message):
                     package_texts.parse_history(history)
 
     def test_the_changelog_is_signed_only_by_a_name_with_an_address(self):
         releases = package_texts.parse_history(TWO_RELEASES)
         for maintainer in ["Velko", "<a@example.org>", "Velko <not an address>"]:
             with self.subTest(maintainer):
-                with self.assertRaisesRegex(HistoryError, "Name <address>"):
+                with self.assertRaisesRegex(SourceTextError, "Name <address>"):
                     package_texts.debian_changelog(releases, "morlune", maintainer)
 
 
@@ -184,7 +184,7 @@ class DebianCopyrightTest(unittest.TestCase):
         ]
         for name, licence in cases:
             with self.subTest(name):
-                with self.assertRaises(HistoryError):
+                with self.assertRaises(SourceTextError):
                     package_texts.debian_copyright(licence, "Morlune")
 
 

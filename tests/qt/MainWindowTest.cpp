@@ -22,6 +22,7 @@
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/WindowPlacement.h"
 
 namespace morlune {

@@ -11,6 +11,7 @@
 #include "morlune/BoardGeometry.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/PageTexts.h"
 
 namespace morlune {
@@ -182,9 +183,16 @@ TEST(Catalogs, EveryMenuHasOneAccessKeyForEachEntryAndNoKeyTwice) {
   std::vector<const Catalog*> catalogs = {&SourceCatalog()};
   for (const Catalog& catalog : TranslatedCatalogs())
     catalogs.push_back(&catalog);
-  // The menu bar, then each menu's items.
-  const std::vector<std::vector<std::string_view>> menus = {
-      {GameMenuText, HelpMenuText}, {StartGameItemText}, {AboutItemText}};
+  // The menu bar, then each menu's items, as every front end builds them.
+  std::vector<std::vector<std::string_view>> menus(1);
+  for (const Menu& menu : MenuBar) {
+    menus.front().push_back(menu.title);
+    menus.emplace_back();
+    for (const MenuItem& item : menu.items)
+      menus.back().push_back(item.text);
+  }
+  ASSERT_EQ(menus, (std::vector<std::vector<std::string_view>>{
+                       {GameMenuText, HelpMenuText}, {StartGameItemText}, {AboutItemText}}));
   for (const Catalog* catalog : catalogs) {
     for (const auto& menu : menus) {
       std::vector<std::string> keys;

@@ -19,6 +19,7 @@
 #include "WideText.h"
 #include "WindowPixels.h"
 #include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune::testing {
 namespace {

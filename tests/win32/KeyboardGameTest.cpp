@@ -32,6 +32,7 @@
 #include "morlune/CellPictureSizes.h"
 #include "morlune/CursorRing.h"
 #include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/SurfaceView.h"
 
 namespace morlune::testing {

@@ -14,7 +14,7 @@
 #include "ModalBoxWatcher.h"
 #include "WideText.h"
 #include "WindowFrame.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "QtText.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/CellPictureSizes.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/WindowPlacement.h"
 
 namespace morlune {
@@ -56,11 +56,24 @@ void MainWindow::BuildMenus() {
   // The menus belong in the window, whose client area is sized around them, and not in a
   // menu bar the desktop may offer to take over.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QMenu* gameMenu = menuBar()->addMenu(ToQString(texts_.Text(GameMenuText)));
-  gameMenu->addAction(ToQString(texts_.Text(StartGameItemText)), this,
-                      [this] { input_.StartNewGame(); });
-  QMenu* helpMenu = menuBar()->addMenu(ToQString(texts_.Text(HelpMenuText)));
-  helpMenu->addAction(ToQString(texts_.Text(AboutItemText)), this, &MainWindow::ShowAbout);
+  for (const Menu& menu : MenuBar) {
+    QMenu* shown = menuBar()->addMenu(ToQString(texts_.Text(menu.title)));
+    for (const MenuItem& item : menu.items) {
+      shown->addAction(ToQString(texts_.Text(item.text)), this,
+                       [this, command = item.command] { Run(command); });
+    }
+  }
+}
+
+void MainWindow::Run(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::StartGame:
+      input_.StartNewGame();
+      return;
+    case MenuCommand::About:
+      ShowAbout();
+      return;
+  }
 }
 
 void MainWindow::PlaceOnPrimaryScreen() {

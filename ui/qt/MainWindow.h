@@ -8,6 +8,7 @@
 #include "BoardAccessible.h"
 #include "morlune/BoardInput.h"
 #include "morlune/GameController.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/TextCatalog.h"
 
 class QMessageBox;
@@ -41,7 +42,9 @@ class MainWindow final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The menus as the menu table has them, each item running its command.
   void BuildMenus();
+  void Run(MenuCommand command);
   void PlaceOnPrimaryScreen();
   void GiveKeyboardToBoard();
 

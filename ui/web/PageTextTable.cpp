@@ -1,7 +1,7 @@
 #include "PageTextTable.h"
 
 #include "morlune/BoardSpeech.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/PageTexts.h"
 
 namespace morlune {

@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "WideText.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune {
 

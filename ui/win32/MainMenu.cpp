@@ -1,21 +1,30 @@
 #include "MainMenu.h"
 
 #include "WideText.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune {
 
-HMENU CreateMainMenu(const TextCatalog& texts) {
-  HMENU gameMenu = CreatePopupMenu();
-  AppendMenuW(gameMenu, MF_STRING, StartGameCommand, ToWide(texts.Text(StartGameItemText)).c_str());
-  HMENU helpMenu = CreatePopupMenu();
-  AppendMenuW(helpMenu, MF_STRING, AboutCommand, ToWide(texts.Text(AboutItemText)).c_str());
+UINT CommandId(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::StartGame:
+      return StartGameCommand;
+    case MenuCommand::About:
+      return AboutCommand;
+  }
+  return 0;
+}
 
+HMENU CreateMainMenu(const TextCatalog& texts) {
   HMENU menuBar = CreateMenu();
-  AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(gameMenu),
-              ToWide(texts.Text(GameMenuText)).c_str());
-  AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(helpMenu),
-              ToWide(texts.Text(HelpMenuText)).c_str());
+  for (const Menu& menu : MenuBar) {
+    HMENU popup = CreatePopupMenu();
+    for (const MenuItem& item : menu.items) {
+      AppendMenuW(popup, MF_STRING, CommandId(item.command), ToWide(texts.Text(item.text)).c_str());
+    }
+    AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
+                ToWide(texts.Text(menu.title)).c_str());
+  }
   return menuBar;
 }
 

@@ -11,7 +11,7 @@
 #include "WideText.h"
 #include "WindowFrame.h"
 #include "morlune/CellPictureSizes.h"
-#include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune {
 

@@ -1,5 +1,8 @@
-// Every text the player reads, in UTF-8, as written in the source language; front ends ask
-// the player's catalog for each and convert the answer to their platform's strings.
+// The texts the game itself tells the player: how a game ended, in the box that ends it. In
+// UTF-8, as written in the source language; front ends ask the player's catalog for each. The
+// texts around the game are with the parts that show them: the menus and the About box in
+// ui/common's MenuTexts.h, what a screen reader hears in BoardSpeech.cpp, and the browser
+// page's own in PageTexts.h.
 #pragma once
 
 #include <string>
@@ -20,17 +23,5 @@ inline constexpr CountText CatSurroundedCount =
 inline std::string CatSurroundedText(int stepCount, const TextCatalog& texts = SourceTexts()) {
   return texts.Count(CatSurroundedCount, stepCount);
 }
-
-// The game's name, the same in every language.
-inline constexpr std::string_view WindowCaption = "Morlune";
-// TRANSLATORS: menu titles and items carry their access key after "&", unique within each
-// menu and on the menu bar.
-inline constexpr std::string_view GameMenuText = Translatable("游戏(&F)");
-inline constexpr std::string_view StartGameItemText = Translatable("开始游戏(&S)");
-inline constexpr std::string_view HelpMenuText = Translatable("帮助(&H)");
-inline constexpr std::string_view AboutItemText = Translatable("关于(&A)");
-// TRANSLATORS: the game's name as the About box shows it.
-inline constexpr std::string_view AboutApplicationName = Translatable("Morlune游戏");
-inline constexpr std::string_view AboutCreditLine = Translatable("由 Velko 制作");
 
 }  // namespace morlune

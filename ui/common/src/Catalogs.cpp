@@ -21,8 +21,8 @@ const CatalogEntry* Find(const CompiledCatalog* compiled, std::string_view conte
   return &*found;
 }
 
-// The index-th of the NUL-separated forms, or nothing where there are fewer.
-bool Form(std::string_view forms, unsigned long index, std::string_view& form) {
+// The index-th of a translation's NUL-separated plural forms; false where there are fewer.
+bool FindPluralForm(std::string_view forms, unsigned long index, std::string_view& form) {
   for (unsigned long at = 0; at < index; ++at) {
     const std::size_t end = forms.find('\0');
     if (end == std::string_view::npos) return false;
@@ -83,7 +83,7 @@ Subtags Split(std::string_view preferred) {
 }
 
 // The catalog named language, or language_REGION with a region.
-const Catalog* Named(std::string_view language, std::string_view region = {}) {
+const Catalog* CatalogNamed(std::string_view language, std::string_view region = {}) {
   for (const Catalog& catalog : TranslatedCatalogs()) {
     const std::string_view name = catalog.Name();
     if (region.empty() ? SameLetters(name, language)
@@ -100,17 +100,18 @@ const Catalog* CatalogFor(const Subtags& subtags) {
   const std::string_view language = subtags.parts[0];
   if (SameLetters(language, "zh")) {
     // The script decides before the region: zh-Hans-TW is written in simplified characters.
-    if (subtags.Has("hant")) return Named("zh", "TW");
+    if (subtags.Has("hant")) return CatalogNamed("zh", "TW");
     if (subtags.Has("hans")) return &SourceCatalog();
-    if (subtags.Has("tw") || subtags.Has("hk") || subtags.Has("mo")) return Named("zh", "TW");
+    if (subtags.Has("tw") || subtags.Has("hk") || subtags.Has("mo"))
+      return CatalogNamed("zh", "TW");
     return &SourceCatalog();
   }
   // The language in the player's region, then the language alone, then the language in any
   // region the program has. A region is two letters; a script is four, a numeric region three.
   for (std::size_t at = 1; at < subtags.count; ++at)
     if (subtags.parts[at].size() == 2)
-      if (const Catalog* regional = Named(language, subtags.parts[at])) return regional;
-  if (const Catalog* plain = Named(language)) return plain;
+      if (const Catalog* regional = CatalogNamed(language, subtags.parts[at])) return regional;
+  if (const Catalog* plain = CatalogNamed(language)) return plain;
   for (const Catalog& catalog : TranslatedCatalogs()) {
     const std::string_view name = catalog.Name();
     if (name.size() > language.size() && name[language.size()] == '_' &&
@@ -134,7 +135,8 @@ std::string_view Catalog::CountedText(std::string_view context, std::string_view
       entry != nullptr && entry->counted) {
     const unsigned long index = compiled_->pluralForm(count);
     std::string_view form;
-    if (index < compiled_->pluralForms && Form(entry->translation, index, form)) return form;
+    if (index < compiled_->pluralForms && FindPluralForm(entry->translation, index, form))
+      return form;
   }
   return count == 1 ? singular : plural;
 }

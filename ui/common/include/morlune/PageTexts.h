@@ -1,5 +1,5 @@
-// The texts only the browser page shows, beside the game's own (GameTexts.h); the page asks
-// the wasm for each in the player's language.
+// The texts only the browser page shows, beside the menus and the About box every front end
+// shows (MenuTexts.h): the page asks its program for each in the player's language.
 #pragma once
 
 #include <string_view>
