@@ -90,6 +90,7 @@ class CutCounter {
   void Load(const Region& region) {
     head_.fill(-1);
     edges_.clear();
+    touched_.clear();
     region_ = region.cells;
     for (const CellIndex cell : region.members) {
       AddEdge(InNode(cell), OutNode(cell));
@@ -111,8 +112,9 @@ class CutCounter {
     }
     if (neighbors < limit) return neighbors;
     if (OpenLines(from) >= limit) return limit;
-    for (Edge& edge : edges_)
-      edge.capacity = edge.initial;
+    for (const int index : touched_)
+      edges_[index].capacity = edges_[index].initial;
+    touched_.clear();
     // The cell's own rim neighbors are never the cat's target, so paths may not end there;
     // nor may a path run back through the cell itself.
     for (const CellIndex neighbor : NeighborTable[from]) {
@@ -162,7 +164,10 @@ class CutCounter {
 
   void CloseEdge(int from, int to) {
     for (int index = head_[from]; index >= 0; index = edges_[index].next) {
-      if (edges_[index].to == to && edges_[index].initial > 0) edges_[index].capacity = 0;
+      if (edges_[index].to == to && edges_[index].initial > 0) {
+        edges_[index].capacity = 0;
+        touched_.push_back(index);
+      }
     }
   }
 
@@ -186,6 +191,8 @@ class CutCounter {
       const int index = cameBy_[node];
       edges_[index].capacity -= 1;
       edges_[index ^ 1].capacity += 1;
+      touched_.push_back(index);
+      touched_.push_back(index ^ 1);
       node = edges_[index ^ 1].to;
     }
     return true;
@@ -195,6 +202,7 @@ class CutCounter {
   std::array<int, NodeCount> cameBy_{};
   std::array<int, NodeCount> queue_{};
   std::vector<Edge> edges_;
+  std::vector<int> touched_;  // edges whose capacity a count changed, to restore for the next
   CellSet region_;
 };
 
@@ -243,13 +251,22 @@ class BoardSearch {
         positionBudget_(limits.positionBudget) {}
 
   bool OutOfTime() const { return outOfTime_; }
+  bool RanOverCap() const { return overCap_; }
+
+  // Stops the searches that follow after this many more positions (0: no cap), without
+  // stopping the analysis; RanOverCap tells whether the cap was met.
+  void CapPositions(std::size_t positions) {
+    capEnd_ = positions == 0 ? 0 : positions_ + positions;
+    overCap_ = false;
+  }
   std::size_t Positions() const { return positions_; }
 
   // Whether the player can trap the cat within `depth` walls, and if so how.
   SearchResult Search(const Board& board, CellIndex cat, int depth) {
     ++positions_;
     if (SolverClock::now() > deadline_ || positions_ == positionBudget_) outOfTime_ = true;
-    if (outOfTime_) return {};
+    if (capEnd_ != 0 && positions_ >= capEnd_) overCap_ = true;
+    if (outOfTime_ || overCap_) return {};
 
     Region region;
     ReadRegion(board, cat, region);
@@ -310,7 +327,7 @@ class BoardSearch {
         continue;
       }
       const SearchResult child = Search(next, nextCat, depth - 1);
-      if (outOfTime_) return {};
+      if (outOfTime_ || overCap_) return {};
       if (child.winLength > 0) {
         Remember(region.cells, cat, openOutside, 0, child.winLength + 1, wall);
         return {child.winLength + 1, false, wall};
@@ -393,10 +410,9 @@ class BoardSearch {
   std::size_t positionBudget_;
   std::size_t positions_ = 0;
   bool outOfTime_ = false;
+  std::size_t capEnd_ = 0;
+  bool overCap_ = false;
 };
-
-// How deep the first search for any win goes: past the fewest walls of any dealt board seen.
-constexpr int ProbeDepth = 10;
 
 int OpenCellsBesideCat(const Board& board, CellIndex cat) {
   int open = 0;
@@ -422,34 +438,33 @@ BoardAnalysis AnalyseBoard(const Board& board, CellIndex catCell, const SolverLi
     analysis.fewestWallsAtMost = result.winLength;
     analysis.hint = result.firstWall;
   };
-  // First any win, looked for deep with the cat's route walled first, for a hint and an upper
-  // bound soon; proving the fewest walls, which means refuting every shorter win, comes after.
-  const int probeDepth = std::min(longestGame, ProbeDepth);
-  const SearchResult probe = search.Search(board, catCell, probeDepth);
-  if (!search.OutOfTime()) {
-    if (probe.winLength > 0) {
-      winFound(probe);
-    } else if (probe.lostForGood) {
-      analysis.winnability = Winnability::Lost;
-    } else {
-      analysis.fewestWallsAtLeast = probeDepth + 1;
-    }
-  }
-  for (int depth = analysis.fewestWallsAtLeast;
-       analysis.winnability != Winnability::Lost && depth < analysis.fewestWallsAtMost &&
-       depth <= longestGame && !search.OutOfTime();
-       ++depth) {
-    const SearchResult result = search.Search(board, catCell, depth);
-    if (search.OutOfTime()) break;
+  auto searched = [&](const SearchResult& result, int depth) {
     if (result.winLength > 0) {
       winFound(result);
-      break;
-    }
-    if (result.lostForGood) {
+    } else if (result.lostForGood) {
       analysis.winnability = Winnability::Lost;
-      break;
+    } else {
+      analysis.fewestWallsAtLeast = depth + 1;
     }
-    analysis.fewestWallsAtLeast = depth + 1;
+  };
+  // First a win, for a hint and an upper bound soon: each depth in turn, but a depth that takes
+  // more than a few positions is left unfinished and the next one tried, where a win is easier
+  // to find. A finished depth is an answer all the same: a win, or none so short.
+  for (int depth = 1; analysis.winnability == Winnability::Undecided && depth <= longestGame &&
+                      !search.OutOfTime();
+       ++depth) {
+    search.CapPositions(limits.positionsPerFirstDepth);
+    const SearchResult result = search.Search(board, catCell, depth);
+    if (!search.OutOfTime() && !search.RanOverCap()) searched(result, depth);
+  }
+  search.CapPositions(0);
+  // Then the fewest walls: every depth below the win found, refuted in full.
+  for (int depth = analysis.fewestWallsAtLeast;
+       limits.goal == SolverGoal::FewestWalls && analysis.winnability == Winnability::Winnable &&
+       depth < analysis.fewestWallsAtMost && !search.OutOfTime();
+       ++depth) {
+    const SearchResult result = search.Search(board, catCell, depth);
+    if (!search.OutOfTime()) searched(result, depth);
   }
   if (analysis.winnability == Winnability::Undecided && analysis.fewestWallsAtLeast > longestGame)
     analysis.winnability = Winnability::Lost;

@@ -262,17 +262,25 @@ TEST(BoardSolverTest, FollowingTheHintsTrapsTheCatWithinTheFewestWalls) {
 
 TEST(BoardSolverTest, AnAnswerOutOfTimeBracketsTheTruth) {
   int hintsUnproven = 0;
-  for (const Position& endgame : Endgames(60, 14, 20, 5)) {
+  for (const Position& endgame : Endgames(150, 14, 20, 5)) {
     ExhaustiveSearch exhaustive;
     const int fewest = exhaustive.FewestWalls(endgame.board, endgame.cat);
-    for (const std::size_t positions : {1, 5, 20, 80}) {
-      const SolverLimits rushed{.budget = std::chrono::minutes(10),
-                                .memoEntries = std::size_t{1} << 10,
-                                .positionBudget = positions};
+    // Stopped by the position budget, and by a first win found past a depth left unfinished.
+    for (const SolverLimits& rushed : {
+             SolverLimits{.memoEntries = 1024, .positionBudget = 20, .positionsPerFirstDepth = 3},
+             SolverLimits{.memoEntries = 1024, .positionBudget = 80, .positionsPerFirstDepth = 3},
+             SolverLimits{.memoEntries = 1024, .positionBudget = 300, .positionsPerFirstDepth = 10},
+             SolverLimits{
+                 .goal = SolverGoal::AnyWin, .memoEntries = 1024, .positionsPerFirstDepth = 3},
+             SolverLimits{
+                 .goal = SolverGoal::AnyWin, .memoEntries = 1024, .positionsPerFirstDepth = 10},
+         }) {
       const BoardAnalysis analysis = AnalyseBoard(endgame.board, endgame.cat, rushed);
       SCOPED_TRACE(::testing::Message() << "cat " << endgame.cat << ", fewest " << fewest
-                                        << ", positions " << positions);
-      EXPECT_LE(analysis.positionsSearched, positions);
+                                        << ", budget " << rushed.positionBudget);
+      if (rushed.positionBudget > 0) {
+        EXPECT_LE(analysis.positionsSearched, rushed.positionBudget);
+      }
       if (analysis.winnability == Winnability::Lost) {
         EXPECT_EQ(fewest, NeverTrapped);
       }

@@ -37,13 +37,21 @@ struct BoardAnalysis {
   bool FewestWallsProven() const { return fewestWallsAtLeast == fewestWallsAtMost; }
 };
 
+// What the caller needs: a hint and whether the cat can be trapped at all, or also the
+// fewest walls proven.
+enum class SolverGoal { AnyWin, FewestWalls };
+
 struct SolverLimits {
+  SolverGoal goal = SolverGoal::FewestWalls;
   std::chrono::milliseconds budget{1000};
   // The memo's size in entries of 24 bytes; it is allocated per call and freed on return.
-  std::size_t memoEntries = std::size_t{1} << 20;
+  std::size_t memoEntries = std::size_t{1} << 18;
   // Stops the search after this many positions as well, when not 0: a budget that does not
   // depend on the machine.
   std::size_t positionBudget = 0;
+  // While a first win is looked for, a depth that takes more positions than this is left
+  // unfinished for the next; a small cap finds a hint sooner, on a line perhaps longer.
+  std::size_t positionsPerFirstDepth = 2000;
 };
 
 // The position is the board's codes and the cat's cell, with the player to wall. A cat that

@@ -1,0 +1,139 @@
+// How long the solver takes on boards as the game deals them, in the two questions a player
+// asks: "can it still be won, and where do I wall?" at every position of whole games played
+// on the hints, and "in how few walls, proven?" for the dealt board. Boards are dealt by the
+// game's own dice from a clock that counts on, so every run deals the same boards.
+//
+//   morlune_solver_figures hints <boards>
+//   morlune_solver_figures fewest <boards> [budget in ms, default 1000]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+#include <vector>
+
+#include "morlune/BoardSolver.h"
+#include "morlune/GameTurn.h"
+#include "morlune/WallDice.h"
+
+namespace morlune {
+namespace {
+
+class CountingClock final : public MillisecondClock {
+ public:
+  std::uint32_t NowMilliseconds() override { return now_ += 7; }
+
+ private:
+  std::uint32_t now_ = 0;
+};
+
+Board DealBoard(WallDice& dice) {
+  Board board{};
+  for (int placed = 0; placed < PresetWallCount;) {
+    const CellIndex cell = dice.Roll();
+    if (cell == StartCell || board[cell] != OpenCell) continue;
+    board[cell] = PresetWall;
+    ++placed;
+  }
+  return board;
+}
+
+// Processor time, not the wall clock's: the figures are taken on a machine shared with other
+// work, and the program runs on one thread.
+std::clock_t Now() {
+  return std::clock();
+}
+
+double MillisecondsSince(std::clock_t start) {
+  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+void PrintSpread(const char* what, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  const auto at = [&times](double share) {
+    return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+  };
+  std::printf("%s: %zu answers, median %.1f ms, 90%% %.1f ms, 99%% %.1f ms, max %.1f ms\n",
+              what, times.size(), at(0.5), at(0.9), at(0.99), times.back());
+}
+
+int Hints(int boards) {
+  CountingClock clock;
+  WallDice dice(clock);
+  const SolverLimits limits{.goal = SolverGoal::AnyWin, .budget = std::chrono::seconds(10)};
+  std::vector<double> dealt;
+  std::vector<double> all;
+  int trapped = 0;
+  int wallsPlayed = 0;
+  for (int game = 0; game < boards; ++game) {
+    Board board = DealBoard(dice);
+    CellIndex cat = StartCell;
+    DistanceMap distances{};
+    CatRoute route;
+    for (int turn = 0;; ++turn) {
+      const std::clock_t start = Now();
+      const BoardAnalysis analysis = AnalyseBoard(board, cat, limits);
+      const double taken = MillisecondsSince(start);
+      all.push_back(taken);
+      if (turn == 0) dealt.push_back(taken);
+      if (analysis.hint == NoCell) {
+        std::printf("board %d, turn %d: no hint (%d)\n", game, turn,
+                    static_cast<int>(analysis.winnability));
+        break;
+      }
+      const TurnOutcome outcome = PlayTurn(board, cat, analysis.hint, distances, route).outcome;
+      if (outcome == TurnOutcome::Trapped) {
+        ++trapped;
+        wallsPlayed += turn + 1;
+        break;
+      }
+      if (outcome != TurnOutcome::PlayedOn) break;
+    }
+  }
+  std::printf("%d boards, %d trapped following the hints, %.1f walls a game on average\n", boards,
+              trapped, trapped > 0 ? static_cast<double>(wallsPlayed) / trapped : 0.0);
+  PrintSpread("dealt boards", dealt);
+  PrintSpread("every position played", all);
+  return trapped == boards ? 0 : 1;
+}
+
+int Fewest(int boards, int budgetMilliseconds) {
+  CountingClock clock;
+  WallDice dice(clock);
+  const SolverLimits limits{.goal = SolverGoal::FewestWalls,
+                            .budget = std::chrono::milliseconds(budgetMilliseconds)};
+  std::vector<double> times;
+  std::vector<int> count(8, 0);
+  int proven = 0;
+  for (int game = 0; game < boards; ++game) {
+    const Board board = DealBoard(dice);
+    const std::clock_t start = Now();
+    const BoardAnalysis analysis = AnalyseBoard(board, StartCell, limits);
+    times.push_back(MillisecondsSince(start));
+    if (analysis.FewestWallsProven()) {
+      ++proven;
+      ++count[static_cast<std::size_t>(std::min(analysis.fewestWallsAtMost, 7))];
+    } else {
+      std::printf("board %d: not proven in %d ms, at least %d, at most %d\n", game,
+                  budgetMilliseconds, analysis.fewestWallsAtLeast, analysis.fewestWallsAtMost);
+    }
+  }
+  std::printf("%d of %d boards proven within %d ms; fewest walls 4: %d, 5: %d, 6: %d, 7+: %d\n",
+              proven, boards, budgetMilliseconds, count[4], count[5], count[6], count[7]);
+  PrintSpread("fewest walls", times);
+  return 0;
+}
+
+}  // namespace
+}  // namespace morlune
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  const int boards = argc > 2 ? std::atoi(argv[2]) : 0;
+  if (mode == "hints" && boards > 0) return morlune::Hints(boards);
+  if (mode == "fewest" && boards > 0)
+    return morlune::Fewest(boards, argc > 3 ? std::atoi(argv[3]) : 1000);
+  std::fprintf(stderr, "usage: %s hints <boards> | fewest <boards> [budget ms]\n", argv[0]);
+  return 2;
+}
