@@ -4,7 +4,7 @@
 // game's own dice from a clock that counts on, so every run deals the same boards.
 //
 //   morlune_solver_figures hints <boards>
-//   morlune_solver_figures fewest <boards> [budget in ms, default 1000]
+//   morlune_solver_figures fewest <boards> [wall-clock budget in ms, default 1000]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -54,8 +54,8 @@ void PrintSpread(const char* what, std::vector<double> times) {
   const auto at = [&times](double share) {
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
   };
-  std::printf("%s: %zu answers, median %.1f ms, 90%% %.1f ms, 99%% %.1f ms, max %.1f ms\n",
-              what, times.size(), at(0.5), at(0.9), at(0.99), times.back());
+  std::printf("%s: %zu answers, median %.1f ms, 90%% %.1f ms, 99%% %.1f ms, max %.1f ms\n", what,
+              times.size(), at(0.5), at(0.9), at(0.99), times.back());
 }
 
 int Hints(int boards) {
@@ -106,6 +106,7 @@ int Fewest(int boards, int budgetMilliseconds) {
   std::vector<double> times;
   std::vector<int> count(8, 0);
   int proven = 0;
+  int provenWithinASecond = 0;
   for (int game = 0; game < boards; ++game) {
     const Board board = DealBoard(dice);
     const std::clock_t start = Now();
@@ -113,14 +114,21 @@ int Fewest(int boards, int budgetMilliseconds) {
     times.push_back(MillisecondsSince(start));
     if (analysis.FewestWallsProven()) {
       ++proven;
+      provenWithinASecond += times.back() <= 1000.0 ? 1 : 0;
       ++count[static_cast<std::size_t>(std::min(analysis.fewestWallsAtMost, 7))];
-    } else {
+    }
+    if (!analysis.FewestWallsProven()) {
       std::printf("board %d: not proven in %d ms, at least %d, at most %d\n", game,
                   budgetMilliseconds, analysis.fewestWallsAtLeast, analysis.fewestWallsAtMost);
+    } else if (times.back() > 1000.0) {
+      std::printf("board %d: %d walls, proven in %.0f ms\n", game, analysis.fewestWallsAtMost,
+                  times.back());
     }
   }
-  std::printf("%d of %d boards proven within %d ms; fewest walls 4: %d, 5: %d, 6: %d, 7+: %d\n",
-              proven, boards, budgetMilliseconds, count[4], count[5], count[6], count[7]);
+  std::printf("%d of %d boards proven within %d ms, %d of them within 1 s of processor time\n",
+              proven, boards, budgetMilliseconds, provenWithinASecond);
+  std::printf("fewest walls 3 or less: %d, 4: %d, 5: %d, 6: %d, 7 or more: %d\n",
+              count[1] + count[2] + count[3], count[4], count[5], count[6], count[7]);
   PrintSpread("fewest walls", times);
   return 0;
 }

@@ -51,7 +51,7 @@ struct SolverLimits {
   std::size_t positionBudget = 0;
   // While a first win is looked for, a depth that takes more positions than this is left
   // unfinished for the next; a small cap finds a hint sooner, on a line perhaps longer.
-  std::size_t positionsPerFirstDepth = 2000;
+  std::size_t positionsPerFirstDepth = 50;
 };
 
 // The position is the board's codes and the cat's cell, with the player to wall. A cat that
