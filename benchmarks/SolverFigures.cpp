@@ -3,6 +3,9 @@
 // on the hints, and "in how few walls, proven?" for the dealt board. Boards are dealt by the
 // game's own dice from a clock that counts on, so every run deals the same boards.
 //
+// Built natively with the tests (not in cross builds); for the browser's figures, build it by
+// hand with em++ and run it under Node (docs/figures.md says how).
+//
 //   morlune_solver_figures hints <boards>
 //   morlune_solver_figures fewest <boards> [wall-clock budget in ms, default 1000]
 #include <algorithm>
@@ -12,6 +15,10 @@
 #include <ctime>
 #include <string_view>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "morlune/BoardSolver.h"
 #include "morlune/GameTurn.h"
@@ -40,13 +47,21 @@ Board DealBoard(WallDice& dice) {
 }
 
 // Processor time, not the wall clock's: the figures are taken on a machine shared with other
-// work, and the program runs on one thread.
-std::clock_t Now() {
-  return std::clock();
+// work, and the program runs on one thread. Under Node, the process's own count, as
+// Emscripten's clock() reads the wall clock.
+double ProcessorMilliseconds() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_DOUBLE({
+    const used = process.cpuUsage();
+    return (used.user + used.system) / 1000;
+  });
+#else
+  return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
 }
 
-double MillisecondsSince(std::clock_t start) {
-  return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+double MillisecondsSince(double start) {
+  return ProcessorMilliseconds() - start;
 }
 
 void PrintSpread(const char* what, std::vector<double> times) {
@@ -72,7 +87,7 @@ int Hints(int boards) {
     DistanceMap distances{};
     CatRoute route;
     for (int turn = 0;; ++turn) {
-      const std::clock_t start = Now();
+      const double start = ProcessorMilliseconds();
       const BoardAnalysis analysis = AnalyseBoard(board, cat, limits);
       const double taken = MillisecondsSince(start);
       all.push_back(taken);
@@ -109,7 +124,7 @@ int Fewest(int boards, int budgetMilliseconds) {
   int provenWithinASecond = 0;
   for (int game = 0; game < boards; ++game) {
     const Board board = DealBoard(dice);
-    const std::clock_t start = Now();
+    const double start = ProcessorMilliseconds();
     const BoardAnalysis analysis = AnalyseBoard(board, StartCell, limits);
     times.push_back(MillisecondsSince(start));
     if (analysis.FewestWallsProven()) {
