@@ -245,7 +245,7 @@ struct SearchResult {
 
 class BoardSearch {
  public:
-  BoardSearch(const SolverLimits& limits)
+  explicit BoardSearch(const SolverLimits& limits)
       : memo_(limits.memoEntries),
         deadline_(SolverClock::now() + limits.budget),
         positionBudget_(limits.positionBudget) {}
