@@ -5,7 +5,7 @@ set(MORLUNE_CLANG_FORMAT_MAJOR 14)
 find_program(MORLUNE_CLANG_FORMAT NAMES clang-format-${MORLUNE_CLANG_FORMAT_MAJOR} clang-format)
 if(NOT MORLUNE_CLANG_FORMAT)
   message(FATAL_ERROR "The format check needs clang-format ${MORLUNE_CLANG_FORMAT_MAJOR} "
-                      "(scripts/setup.sh installs it), or configure with -DMORLUNE_CHECK_FORMAT=OFF")
+                      "(scripts/lib/install-packages.sh desktop installs it), or configure with -DMORLUNE_CHECK_FORMAT=OFF")
 endif()
 execute_process(COMMAND ${MORLUNE_CLANG_FORMAT} --version
                 OUTPUT_VARIABLE morlune_clang_format_version

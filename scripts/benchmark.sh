@@ -8,8 +8,8 @@
 # STARTUP_RUNS (default 21) and CALLGRIND_RUNS (default 3) set how many.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-"$root/scripts/benchmark-library.sh"
+"$root/scripts/lib/install-packages.sh" build desktop display
+"$root/scripts/lib/benchmark-library.sh"
 cd "$root"
 build="$root/build/benchmark"
 cmake --preset benchmark >/dev/null
@@ -19,7 +19,7 @@ cmake --build --preset benchmark
 QT_QPA_PLATFORM=offscreen "$build/benchmarks/morlune_canvas_benchmarks" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-"$root/scripts/with-x-server.sh" --screen 1280x1024x24 -- \
+"$root/scripts/lib/with-x-server.sh" --screen 1280x1024x24 -- \
   "$build/benchmarks/morlune_startup_probe" \
   --runs "${STARTUP_RUNS:-21}" --callgrind-runs "${CALLGRIND_RUNS:-3}" \
   --frame-goal 1.10 --memory-goal 1.05 \

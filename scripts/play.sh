@@ -2,7 +2,7 @@
 # Sets up, builds and starts the game (the release preset: build/release).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
+"$root/scripts/lib/install-packages.sh" build desktop display
 cd "$root"
 cmake --preset release >/dev/null
 cmake --build --preset release --target morlune

@@ -3,21 +3,129 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, the Windows build under Wine, and the browser
 # build under Node and headless Chromium. The build flavours are the presets of the same names
 # in CMakePresets.json.
+#
+# After the packages are installed, two lanes run side by side: one builds the four flavours in
+# turn, the other runs each flavour's tests as soon as its build is done, while the next one
+# builds. Each stage's output goes to its own log in build/test-logs, printed whole when the
+# stage ends, with its wall time; the times are summed up at the end. Any failed stage fails the
+# command, with its log shown; an interrupted run ends both lanes and all they started.
+#   test.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
 cd "$root"
+logs="$root/build/test-logs"
+flavours=(plain sanitized windows web)
 
-for preset in plain sanitized; do
-  echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-  echo "== $preset tests"
-  ctest --preset "$preset"
+minutes() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
+
+# Runs one stage, its output in its own log, and prints that log whole once the stage ends,
+# never in the middle of another's.
+stage() {
+  local name="$1"
+  shift
+  local log="$logs/$name.log" begin=$SECONDS status=0
+  "$@" </dev/null >"$log" 2>&1 || status=$?
+  local took=$((SECONDS - begin))
+  {
+    flock 9
+    echo "== $name"
+    cat "$log"
+    if [ "$status" -eq 0 ]; then
+      echo "== $name: passed in $(minutes "$took")"
+    else
+      echo "== $name: FAILED (exit $status) after $(minutes "$took"); its log is $log"
+    fi
+    printf '%s\t%s\t%s\n' "$name" "$took" "$status" >>"$logs/times"
+  } 9>>"$logs/print.lock"
+  return "$status"
+}
+
+build() {
+  case "$1" in
+    windows) "$root/scripts/windows-build.sh" all ;;
+    web) "$root/scripts/lib/web-build.sh" ;;
+    *) cmake --preset "$1" >/dev/null && cmake --build --preset "$1" ;;
+  esac
+}
+
+run_tests() {
+  case "$1" in
+    windows) "$root/scripts/windows-test.sh" ;;
+    web) "$root/scripts/web-test.sh" ;;
+    *) ctest --preset "$1" ;;
+  esac
+}
+
+# The lanes, each started as this script again in a session of its own, so that ending the
+# session's process group ends everything the lane started. They meet on descriptor 8, a pipe
+# on which the building lane names each flavour as its build ends, with the build's status.
+case "${1:-}" in
+  --building-lane)
+    failed=0
+    for flavour in "${flavours[@]}"; do
+      status=0
+      stage "$flavour-build" build "$flavour" || status=$?
+      echo "$flavour $status" >&8
+      [ "$status" -eq 0 ] || failed=1
+    done
+    exit "$failed"
+    ;;
+  --testing-lane)
+    failed=0
+    for flavour in "${flavours[@]}"; do
+      read -r built status <&8
+      if [ "$built" != "$flavour" ] || [ "$status" -ne 0 ]; then
+        failed=1
+        continue
+      fi
+      stage "$flavour-tests" run_tests "$flavour" || failed=1
+    done
+    exit "$failed"
+    ;;
+  "") ;;
+  *) echo "usage: test.sh" >&2; exit 2 ;;
+esac
+
+rm -rf "$logs"
+mkdir -p "$logs"
+start=$SECONDS
+lanes=()
+end_lanes() {
+  set +e
+  for lane in "${lanes[@]}"; do
+    kill -TERM -- "-$lane" 2>/dev/null
+  done
+  for lane in "${lanes[@]}"; do
+    wait "$lane" 2>/dev/null
+  done
+  lanes=()
+}
+trap end_lanes EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Every package of every flavour in one apt run, before anything is built.
+stage "packages" bash -c '"$0/scripts/lib/install-packages.sh" build desktop display windows wine &&
+                          "$0/scripts/lib/web-setup.sh"' "$root"
+
+mkfifo "$logs/built"
+exec 8<>"$logs/built"
+rm "$logs/built"
+for lane in building testing; do
+  setpriv --pdeathsig KILL -- setsid -- "$0" "--$lane-lane" &
+  lanes+=("$!")
 done
+status=0
+wait "${lanes[0]}" || status=1
+wait "${lanes[1]}" || status=1
+lanes=()
 
-echo "== windows build and tests under Wine"
-"$root/scripts/windows-test.sh"
-
-echo "== web build and tests in Node and headless Chromium"
-"$root/scripts/web-test.sh"
+echo "== stage times (wall clock; the two lanes overlap)"
+while IFS=$'\t' read -r name took result; do
+  printf '%-18s %s%s\n' "$name" "$(minutes "$took")" "$([ "$result" -eq 0 ] || echo "  FAILED")"
+done <"$logs/times"
+echo "== all stages: $(minutes $((SECONDS - start)))"
+if [ "$status" -ne 0 ]; then
+  echo "test.sh: a stage failed; see its log above or in $logs" >&2
+fi
+exit "$status"

@@ -4,6 +4,6 @@
 # the number of page loads (default 21).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/web-build.sh" morlune_web_site >/dev/null
+"$root/scripts/lib/web-build.sh" morlune_web_site >/dev/null
 node "$root/tests/web/site-size.mjs" "$root/build/web/site"
 timeout 900 node "$root/tests/web/benchmark.mjs" "$root/build/web/site" "${WEB_BENCHMARK_RUNS:-21}"

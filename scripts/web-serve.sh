@@ -3,7 +3,7 @@
 # Stop it with Ctrl+C. MORLUNE_WEB_PORT picks the port; by default a free one is found.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/web-build.sh" morlune_web_site >/dev/null
+"$root/scripts/lib/web-build.sh" morlune_web_site >/dev/null
 site="$root/build/web/site"
 
 port="${MORLUNE_WEB_PORT:-}"

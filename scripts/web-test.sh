@@ -4,7 +4,7 @@
 # page end to end in headless Chromium against the site served on 127.0.0.1.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/web-build.sh"
+"$root/scripts/lib/web-build.sh"
 echo "== web tests"
 cd "$root"
 timeout 1800 ctest --preset web </dev/null

@@ -1,35 +1,26 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows game and its tests, then runs them all under Wine: the core's
 # tests and the Windows UI tests, which drive the real window. Wine gets a fresh prefix in a
-# temporary folder, on a private X server (scripts/with-x-server.sh); everything started here
+# temporary folder, on a private X server (scripts/lib/with-x-server.sh); everything started here
 # is ended and removed on exit. Installs what it needs with apt-get when it is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/windows"
 
 if [ "${1:-}" != --on-display ]; then
-  # Wine and its fonts, a CJK font for the Chinese texts, an X server, GoogleTest's sources,
-  # xdotool for the real key and mouse events the keyboard game is played with, and the
-  # locales' sources, from which the language tests' locales are made.
-  export MORLUNE_EXTRA_PACKAGES="googletest wine64 wine fonts-wine xvfb fonts-wqy-microhei xdotool locales"
+  # Beside the build's own packages: Wine, and a private X server with real input.
+  "$root/scripts/lib/install-packages.sh" build windows wine display
   "$root/scripts/windows-build.sh" all
   # No window manager: Wine is told below to draw its own frames.
-  exec "$root/scripts/with-x-server.sh" --screen 1280x1024x24 -- \
+  exec "$root/scripts/lib/with-x-server.sh" --screen 1280x1024x24 -- \
     "$root/scripts/windows-test.sh" --on-display
 fi
 
-# From here on, on the private display.
-# Debian's wine64 keeps its launcher off the PATH.
-wine=""
-for candidate in /usr/lib/wine/wine64 "$(command -v wine64 || true)" "$(command -v wine || true)"; do
-  if [ -n "$candidate" ] && [ -x "$candidate" ]; then wine="$candidate"; break; fi
-done
-wineserver=""
-for candidate in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver "$(command -v wineserver || true)"; do
-  if [ -n "$candidate" ] && [ -x "$candidate" ]; then wineserver="$candidate"; break; fi
-done
-if [ -z "$wine" ] || [ -z "$wineserver" ]; then
-  echo "windows-test: no Wine launcher found" >&2
+# From here on, on the private display, with the Wine the build's toolchain found.
+wine="$(sed -n 's/^MORLUNE_WINE_LAUNCHER:FILEPATH=//p' "$build/CMakeCache.txt")"
+wineserver="$(sed -n 's/^MORLUNE_WINE_SERVER:FILEPATH=//p' "$build/CMakeCache.txt")"
+if [ ! -x "$wine" ] || [ ! -x "$wineserver" ]; then
+  echo "windows-test: the windows build found no Wine (launcher '$wine', server '$wineserver')" >&2
   exit 1
 fi
 

@@ -21,10 +21,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # winpthreads are linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# Test programs run under Wine. Debian's wine64 keeps its launcher off the PATH.
+# Test programs run under Wine. Debian's wine64 keeps its launcher and its server off the
+# PATH. This is the one place they are looked for: scripts/windows-test.sh reads both from the
+# build's cache.
+set(MORLUNE_WINE_FOLDERS /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine)
 find_program(MORLUNE_WINE_LAUNCHER
   NAMES wine64 wine
-  PATHS /usr/lib/wine /usr/lib/x86_64-linux-gnu/wine
+  PATHS ${MORLUNE_WINE_FOLDERS}
+  NO_CMAKE_FIND_ROOT_PATH)
+find_program(MORLUNE_WINE_SERVER
+  NAMES wineserver64 wineserver
+  PATHS ${MORLUNE_WINE_FOLDERS}
   NO_CMAKE_FIND_ROOT_PATH)
 if(MORLUNE_WINE_LAUNCHER)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MORLUNE_WINE_LAUNCHER})

@@ -15,7 +15,7 @@ debug log; one game is played with real keys held as a person holds them, and th
 mouse until enough end boxes have opened. Orca must speak each cell the cursor moves onto,
 each turn's announcement, and every end box's message.
 
-Run under scripts/with-x-server.sh --window-manager and scripts/with-accessibility-bus.sh,
+Run under scripts/lib/with-x-server.sh --window-manager and scripts/lib/with-accessibility-bus.sh,
 with the game's Chinese texts (the C locale). Every process it starts ends with it.
 """
 

@@ -2,7 +2,7 @@
 """Plays games of the real morlune program the way a person would.
 
 Runs on the X display it is given, a private one with a window manager: run it under
-scripts/with-x-server.sh --window-manager. The games it is asked for are played one after the
+scripts/lib/with-x-server.sh --window-manager. The games it is asked for are played one after the
 other on that display, each by a program of its own, and each ends with Esc and exit code 0.
 
 The mouse game: opens the game menu by keyboard, presses cells with real mouse clicks, reads
@@ -200,7 +200,7 @@ class Desktop:
     def use_display(self, scale):
         """The display this script was started on: the program and the tools all use it."""
         check(os.environ.get("DISPLAY"),
-              "no X display: run under scripts/with-x-server.sh --window-manager")
+              "no X display: run under scripts/lib/with-x-server.sh --window-manager")
         env = {key: value for key, value in os.environ.items() if key != "WAYLAND_DISPLAY"}
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_SCALE_FACTOR"] = "%g" % scale

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks scripts/with-x-server.sh, which every test and benchmark that needs a display runs
+# Checks scripts/lib/with-x-server.sh, which every test and benchmark that needs a display runs
 # under: what the command is given, and that nothing it started outlives it, however it ends.
 #   CheckXServerLauncher.sh PATH_TO_WITH_X_SERVER
 set -euo pipefail

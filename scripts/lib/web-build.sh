@@ -3,8 +3,8 @@
 # preset). The site, ready for any static web host, is then build/web/site. Arguments are
 # build targets (default: all, which includes the tests).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/web-setup.sh"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+"$root/scripts/lib/web-setup.sh"
 cd "$root"
 timeout 600 cmake --preset web >/dev/null
 timeout 1800 cmake --build --preset web --target "${@:-all}"

@@ -7,7 +7,7 @@
 # are there already.
 #   benchmark-library.sh [DIR]
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 dir="${1:-$root/build/benchmark-library}"
 
 version="$(dpkg-query -W -f='${source:Version}' libbenchmark-dev)"
