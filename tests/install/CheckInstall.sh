@@ -2,6 +2,7 @@
 # Installs the build into a fresh prefix and checks it the way a desktop would see it: exactly
 # the expected files, a valid desktop entry, AppStream record and manual page, both of the
 # former in every language of po/, and a desktop entry that starts the installed program.
+# Runs on an X server with a window manager (scripts/lib/with-x-server.sh --window-manager).
 #   CheckInstall.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -67,16 +68,30 @@ if grep -q "warning" <<<"$manual" || ! grep -q "Morlune $version" <<<"$manual"; 
   exit 1
 fi
 
-# Start the program as the desktop would: the entry's Exec, found on the PATH.
+# Start the program as the desktop would: the entry's Exec, found on the PATH. It has started
+# once its window shows; Esc then closes it, as it would a player's, and it ends cleanly.
 exec_line="$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app.desktop")"
-PATH="$prefix/games:$PATH" QT_QPA_PLATFORM=offscreen $exec_line &
+PATH="$prefix/games:$PATH" $exec_line </dev/null &
 program=$!
-sleep 2
-if ! kill -0 "$program" 2>/dev/null; then
+if ! window="$(timeout 120 xdotool search --sync --onlyvisible --pid "$program" 2>/dev/null | head -n 1)" ||
+   [ -z "$window" ]; then
+  kill "$program" 2>/dev/null || true
   wait "$program" || true
-  echo "the installed program did not keep running"
+  echo "the installed program showed no window"
   exit 1
 fi
-kill "$program"
-wait "$program" 2>/dev/null || true
-echo "install: $(printf '%s\n' "$actual" | wc -l) files, desktop entry, metainfo and manual valid, program starts"
+xdotool windowactivate --sync "$window" key Escape
+status=0
+timeout 60 tail --pid="$program" -f /dev/null || status=$?
+if [ "$status" -ne 0 ]; then
+  kill "$program" 2>/dev/null || true
+  echo "the installed program did not end on Esc"
+  exit 1
+fi
+status=0
+wait "$program" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "the installed program exited with $status"
+  exit 1
+fi
+echo "install: $(printf '%s\n' "$actual" | wc -l) files, desktop entry, metainfo and manual valid, program starts and ends on Esc"

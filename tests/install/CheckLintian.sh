@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package and has lintian judge it as Debian would judge a package of its
-# own, pedantic and experimental checks included: any error or warning fails.
-#   CheckLintian.sh BUILD_DIR
+# Has lintian judge the Debian package that BuildPackage.sh built as Debian would judge a
+# package of its own, pedantic and experimental checks included: any error or warning fails.
+#   CheckLintian.sh PACKAGE_DIR
 set -euo pipefail
-build="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-package="$(ls "$work"/*.deb)"
+package="$(ls "$1"/*.deb)"
 
 # lintian warns when run as root, which the test machines are; that note is not a finding.
 status=0

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package and inspects it without installing it: its dependencies come from
-# the program's libraries plus a CJK font, it recommends a font for the Japanese and Korean
-# texts, and it holds exactly what an install puts down.
-#   CheckPackage.sh BUILD_DIR
+# Inspects the Debian package that BuildPackage.sh built, without installing it: its
+# dependencies come from the program's libraries plus a CJK font, it recommends a font for the
+# Japanese and Korean texts, and it holds exactly what an install puts down.
+#   CheckPackage.sh BUILD_DIR PACKAGE_DIR
 set -euo pipefail
 build="$1"
+package="$(ls "$2"/*.deb)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
-package="$(ls "$work"/*.deb)"
 
 depends="$(dpkg-deb -f "$package" Depends)"
 echo "Depends: $depends"

@@ -24,7 +24,7 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { ServeSite } from './support.mjs';
+import { ChromiumLaunch, ServeSite } from './support.mjs';
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] ?? 21);
@@ -56,13 +56,7 @@ await writeFile(path.join(floorDir, 'index.html'), BarePage);
 const floorServer = await ServeSite(floorDir, { isolated: true });
 
 const server = await ServeSite(path.resolve(site), { isolated: true });
-const browser = await chromium.launch({
-  executablePath: process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  timeout: 120_000,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const browser = await chromium.launch(ChromiumLaunch);
 
 const Mark = (page, name) => page.evaluate(async (name) => {
   await (window.morlune ? window.morlune.loaded : window.loaded);

@@ -288,6 +288,25 @@ function FarOpenCells(game) {
   return OpenCells(game).filter((cell) => !IsRim(cell)).sort((a, b) => far(b) - far(a));
 }
 
+// Presses far from the cat until a game ends: they let it walk to the rim, in 5 to 7 turns. In
+// about one game in a hundred it steps to and fro between two cells beside the rim instead, for
+// as long as the presses stay far away; then a new game is started. `start` starts a game and
+// `press` presses a cell, by mouse or by touch. Returns whether a game ended.
+async function PressFarUntilAGameEnds(page, { start, press }) {
+  for (let games = 0; games < 10; ++games) {
+    await start();
+    for (let presses = 0; presses < 20; ++presses) {
+      const game = await GameOf(page);
+      assert.equal(game.state, Playing);
+      const [far] = FarOpenCells(game);
+      await press(far);
+      assert.equal((await GameOf(page)).codes[far], PlayerWall, 'an open disc takes the press');
+      if ((await InfoBox(page)).open) return true;
+    }
+  }
+  return false;
+}
+
 // A greedy player: walls the cell that leaves the cat farthest from any rim cell it can
 // reach, and among those the one that leaves it the fewest such rim cells.
 function GreedyMove(game) {
@@ -740,22 +759,13 @@ describe('the page', () => {
 
   test('ends a game the cat escapes with its message, modal until OK', async () => {
     const page = await OpenPage(browser.context, site.url);
-    // Presses far from the cat let it walk to the rim, in 5 to 7 turns. In about one game in
-    // a hundred it steps to and fro between two cells beside the rim instead, for as long as
-    // the presses stay far away; then a new game is started.
-    let ended = false;
-    for (let games = 0; games < 10 && !ended; ++games) {
-      await StartGameByMouse(page);
-      for (let presses = 0; presses < 20 && !ended; ++presses) {
-        const game = await GameOf(page);
-        assert.equal(game.state, Playing);
-        const [far] = FarOpenCells(game);
-        await ClickBoard(page, Centre(far).x, Centre(far).y);
+    const ended = await PressFarUntilAGameEnds(page, {
+      start: () => StartGameByMouse(page),
+      press: async (cell) => {
+        await ClickBoard(page, Centre(cell).x, Centre(cell).y);
         await Settle(page);
-        assert.equal((await GameOf(page)).codes[far], PlayerWall, 'an open disc takes the press');
-        ended = (await InfoBox(page)).open;
-      }
-    }
+      },
+    });
     assert.ok(ended, 'the cat reaches the rim');
     const box = await InfoBox(page);
     if (box.text !== '猫逃跑了！') {
@@ -1708,12 +1718,30 @@ describe('phones and tablets', () => {
     });
   }
 
+  // The page takes a tap within 500 ms and 24 CSS pixels of the one before for the second of
+  // a double tap. A tap meant on its own waits out that time only when it lands that near the
+  // board's last tap; every other tap goes at once.
+  const DoubleTapTime = 500;
+  const DoubleTapDistance = 24;
+  const lastTaps = new WeakMap();
+  async function AwayFromADoubleTap(page, cssX, cssY) {
+    const last = lastTaps.get(page);
+    if (last && Math.hypot(cssX - last.cssX, cssY - last.cssY) <= DoubleTapDistance) {
+      const left = last.time + DoubleTapTime + 50 - Date.now();
+      if (left > 0) await page.waitForTimeout(left);
+    }
+  }
+  function TappedAt(page, cssX, cssY) {
+    lastTaps.set(page, { cssX, cssY, time: Date.now() });
+  }
+
   // A real tap at board pixel (x, y) as the screen shows it: the middle of the device pixel
-  // that shows that board pixel's middle. Returns the board pixel the page's own pointer event
-  // puts it on, floored from its exact position.
+  // that shows that board pixel's middle, never taken for the second of a double tap. Returns
+  // the board pixel the page's own pointer event puts it on, floored from its exact position.
   async function TapBoard(page, layout, x, y) {
     const cssX = layout.box.x + (x + 0.5) * layout.box.width / BoardWidth;
     const cssY = layout.box.y + (y + 0.5) * layout.box.height / BoardHeight;
+    await AwayFromADoubleTap(page, cssX, cssY);
     // The listener is in place before the tap is sent: the browser may hand the page its
     // input ahead of a script sent before it.
     await page.evaluate(() => {
@@ -1731,6 +1759,7 @@ describe('phones and tablets', () => {
       }, [cssX, cssY]);
       throw new Error(`${error.message}: at ${cssX}, ${cssY} the page has ${under}`);
     });
+    TappedAt(page, cssX, cssY);
     assert.equal(event.type, 'touch');
     await Settle(page);
     return {
@@ -1771,8 +1800,6 @@ describe('phones and tablets', () => {
         ];
         for (const tap of taps) {
           const before = await GameOf(page);
-          // Far enough apart in time not to make a double tap with the one before.
-          await page.waitForTimeout(550);
           const pixel = await TapBoard(page, layout, tap.x, tap.y);
           assert.deepEqual(pixel, { x: tap.x, y: tap.y }, `${tap.what}: the tap's board pixel`);
           const after = await GameOf(page);
@@ -1790,11 +1817,12 @@ describe('phones and tablets', () => {
         // A double tap walls one disc, and neither zooms nor scrolls the page.
         const [other] = FarOpenCells(game);
         const before = await GameOf(page);
-        await page.waitForTimeout(550);
         const point = { x: layout.box.x + (Centre(other).x + 0.5) * layout.box.width / BoardWidth,
                         y: layout.box.y + (Centre(other).y + 0.5) * layout.box.height / BoardHeight };
+        await AwayFromADoubleTap(page, point.x, point.y);
         await page.touchscreen.tap(point.x, point.y);
         await page.touchscreen.tap(point.x, point.y);
+        TappedAt(page, point.x, point.y);
         await Settle(page);
         const after = await GameOf(page);
         assert.equal(after.codes.filter((c) => c === PlayerWall).length,
@@ -1807,7 +1835,7 @@ describe('phones and tablets', () => {
         const [first, second] = FarOpenCells(after);
         const at = (cell) => ({ x: layout.box.x + (Centre(cell).x + 0.5) * layout.box.width / BoardWidth,
                                 y: layout.box.y + (Centre(cell).y + 0.5) * layout.box.height / BoardHeight });
-        await page.waitForTimeout(550);
+        await AwayFromADoubleTap(page, at(first).x, at(first).y);
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
           touchPoints: [{ ...at(first), id: 1 }, { ...at(second), id: 2 }] });
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -1842,20 +1870,12 @@ describe('phones and tablets', () => {
                                           deviceScaleFactor: scale, isMobile: true, hasTouch: true });
     try {
       const page = await OpenPage(browser.context, site.url);
-      await TapMenu(page, '#game-menu-title', '[data-command="start"]');
       let layout = await Layout(page);
-      // Far taps until the cat escapes. Now and then a cat steps to and fro beside the rim
-      // while the taps stay far away: then a new game.
-      for (let games = 0; games < 10 && !(await InfoBox(page)).open; ++games) {
-        if (games > 0) await TapMenu(page, '#game-menu-title', '[data-command="start"]');
-        for (let i = 0; i < 20 && !(await InfoBox(page)).open; ++i) {
-          const [cell] = FarOpenCells(await GameOf(page));
-          // Apart in time, so that no two taps make a double tap.
-          await page.waitForTimeout(550);
-          await TapBoard(page, layout, Centre(cell).x, Centre(cell).y);
-        }
-      }
-      assert.equal((await InfoBox(page)).open, true, 'the end box');
+      const ended = await PressFarUntilAGameEnds(page, {
+        start: () => TapMenu(page, '#game-menu-title', '[data-command="start"]'),
+        press: (cell) => TapBoard(page, layout, Centre(cell).x, Centre(cell).y),
+      });
+      assert.equal(ended && (await InfoBox(page)).open, true, 'the end box');
       await page.setViewportSize({ width: 740, height: 360 });
       layout = await FittedAfterTurning(page, 740, scale);
       const box = await InfoBox(page);

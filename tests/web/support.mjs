@@ -63,21 +63,26 @@ export async function ServeSite(root, { isolated = false } = {}) {
   return site;
 }
 
+// How every test and the benchmark start Debian's Chromium: headless, without the sandbox
+// (the tests run as root), the GPU, or anything that would reach the network on its own.
+export const ChromiumLaunch = {
+  executablePath: process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  timeout: 120_000,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+};
+
 // Debian's Chromium, headless, with a fresh profile folder of its own that is removed on
 // close. `options` go to the browser context (viewport, deviceScaleFactor, serviceWorkers,
 // locale...). The browser asks for Simplified Chinese unless `locale` says otherwise, so the
 // page shows the game's texts as written.
 export async function LaunchBrowser(options = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'morlune-chromium-'));
-  const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
   let context = null;
   try {
     context = await chromium.launchPersistentContext(profile, {
-      executablePath,
-      headless: true,
-      timeout: 120_000,
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      ...ChromiumLaunch,
       viewport: { width: 800, height: 600 },
       locale: 'zh-CN',
       ...options,
@@ -187,14 +192,7 @@ export async function WaitFor(what, condition, { timeout = 60_000, every = 20 } 
 // navigator.languages and Accept-Language are `languages` ("pl-PL,en-US"), most preferred
 // first.
 export async function LaunchLanguageBrowser() {
-  const executablePath = process.env.MORLUNE_CHROMIUM || '/usr/bin/chromium';
-  const browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    timeout: 120_000,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await chromium.launch(ChromiumLaunch);
   const watchdog = CloseWhenOverdue(() => browser.close(), 10 * 60_000);
   return {
     async OpenPageIn(url, languages) {
