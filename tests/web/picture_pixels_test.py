@@ -24,43 +24,44 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
 
-def paeth(left, up, up_left):
-    estimate = left + up - up_left
-    distances = (abs(estimate - left), abs(estimate - up), abs(estimate - up_left))
-    if distances[0] <= distances[1] and distances[0] <= distances[2]:
-        return left
-    return up if distances[1] <= distances[2] else up_left
-
-
-def filtered(row, previous, kind, channels):
-    """The row as a PNG encoder writes it with filter `kind`, from the row above."""
-    out = bytearray([kind])
-    for x, value in enumerate(row):
-        left = row[x - channels] if x >= channels else 0
-        up = previous[x]
-        up_left = previous[x - channels] if x >= channels else 0
-        predicted = [0, left, up, (left + up) // 2, paeth(left, up, up_left)][kind]
-        out.append((value - predicted) & 0xFF)
-    return bytes(out)
-
-
-def png(width, height, colour, pixels, depth=8, interlace=0, kinds=(0, 1, 2, 3, 4)):
-    """A PNG of these bytes, its rows filtered in turn by each of `kinds`."""
-    channels = {0: 1, 2: 3, 3: 1}[colour]
-    stride = width * channels
-    rows = [pixels[y * stride:(y + 1) * stride] for y in range(height)]
-    data = b""
-    previous = bytes(stride)
-    for y, row in enumerate(rows):
-        data += filtered(row, previous, kinds[y % len(kinds)], channels)
-        previous = row
+def png(width, height, colour, pixels=b"", depth=8, interlace=0, scanlines=None):
+    """A PNG of these bytes, every row stored unfiltered; or, given `scanlines`, of those rows
+    as stored (each a filter type, then its bytes)."""
+    if scanlines is None:
+        channels = {0: 1, 2: 3, 3: 1}[colour]
+        stride = width * channels
+        scanlines = [bytes([0]) + pixels[y * stride:(y + 1) * stride] for y in range(height)]
     header = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace)
     # The image data split over two chunks, as encoders may.
-    compressed = zlib.compress(data)
+    compressed = zlib.compress(b"".join(scanlines))
     middle = len(compressed) // 2
     return (picture_pixels.SIGNATURE + chunk(b"IHDR", header) +
             chunk(b"IDAT", compressed[:middle]) + chunk(b"IDAT", compressed[middle:]) +
             chunk(b"IEND", b""))
+
+
+# Rows filtered by hand, each below a row stored unfiltered, with the pixels a decoder must give
+# back, worked out here digit by digit rather than by any filter code. Grey, seven pixels, below
+# 10 200 230 40 38 100 90: the sums wrap past 255, the average's sum needs nine bits, and
+# Paeth's predictor takes in turn the pixel above, the left, the above-left, the above on a tie
+# between above and above-left, and the left on a tie between left and above-left.
+GREY_ABOVE = [10, 200, 230, 40, 38, 100, 90]
+GREY_ROWS = [
+    # (filter, type, bytes stored, pixels)
+    ("none", 0, [7, 8, 9, 250, 0, 1, 2], [7, 8, 9, 250, 0, 1, 2]),
+    ("sub", 1, [5, 250, 7, 0, 0, 0, 0], [5, 255, 6, 6, 6, 6, 6]),
+    ("up", 2, [5, 100, 250, 0, 1, 0, 0], [15, 44, 224, 40, 39, 100, 90]),
+    ("average", 3, [5, 100, 250, 0, 0, 0, 0], [10, 205, 211, 125, 81, 90, 90]),
+    ("paeth", 4, [240, 166, 7, 1, 5, 20, 1], [250, 160, 207, 41, 43, 120, 121]),
+]
+# Colour, two pixels, below 100 0 0 | 0 0 0: the left and above-left pixels are a whole pixel
+# (three bytes) back, not one byte.
+COLOUR_ABOVE = [100, 0, 0, 0, 0, 0]
+COLOUR_ROWS = [
+    ("sub", 1, [1, 2, 3, 10, 20, 30], [1, 2, 3, 11, 22, 33]),
+    ("average", 3, [0, 0, 0, 0, 0, 0], [50, 0, 0, 25, 0, 0]),
+    ("paeth", 4, [0, 0, 0, 0, 0, 0], [100, 0, 0, 0, 0, 0]),
+]
 
 
 def write(path, data):
@@ -74,13 +75,28 @@ def noise(count, seed):
 
 
 class DecodePng(unittest.TestCase):
-    def test_every_filter_gives_back_the_pixels_in_grey_and_in_colour(self):
+    def test_each_filter_worked_by_hand_gives_back_its_pixels(self):
+        for colour, channels, above, rows in ((0, 1, GREY_ABOVE, GREY_ROWS),
+                                              (2, 3, COLOUR_ABOVE, COLOUR_ROWS)):
+            width = len(above) // channels
+            for name, kind, stored, pixels in rows:
+                with self.subTest(colour=colour, filter=name):
+                    data = png(width, 2, colour,
+                               scanlines=[bytes([0] + above), bytes([kind] + stored)])
+                    self.assertEqual(picture_pixels.decode_png(data),
+                                     (width, 2, channels, bytes(above + pixels)))
+
+    def test_a_first_row_is_filtered_against_a_row_of_zeros(self):
+        # Paeth with nothing above takes the left pixel: 5, then 3 + 5, then 250 + 8 - 256.
+        data = png(3, 1, 0, scanlines=[bytes([4, 5, 3, 250])])
+        self.assertEqual(picture_pixels.decode_png(data), (3, 1, 1, bytes([5, 8, 2])))
+
+    def test_unfiltered_pictures_come_back_whole_in_grey_and_in_colour(self):
         for colour, channels in ((0, 1), (2, 3)):
-            for kinds in ((0,), (1,), (2,), (3,), (4,), (0, 1, 2, 3, 4)):
-                with self.subTest(colour=colour, kinds=kinds):
-                    pixels = noise(7 * 6 * channels, seed=colour * 10 + len(kinds) + kinds[0])
-                    decoded = picture_pixels.decode_png(png(7, 6, colour, pixels, kinds=kinds))
-                    self.assertEqual(decoded, (7, 6, channels, pixels))
+            with self.subTest(colour=colour):
+                pixels = noise(7 * 6 * channels, seed=colour)
+                self.assertEqual(picture_pixels.decode_png(png(7, 6, colour, pixels)),
+                                 (7, 6, channels, pixels))
 
     def test_what_the_program_would_misread_is_refused(self):
         good = png(4, 4, 0, noise(16, seed=1))
