@@ -737,12 +737,20 @@ def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
         ending = "escaped" if is_rim(names["cat"][0]) else "surrounded"
         print("the cat %s on cell %d" % (ending, names["cat"][0]))
 
-        # The game is over: a press on an open cell changes nothing.
+        # The game is over: a press on an open cell changes nothing. An arrow after it shows
+        # the keyboard cursor on the centre cell, where it has stayed all game; once the ring
+        # shows, the press before it has been handled too.
         spare = next(cell for cell, image in after.items() if image == "empty")
         x, y = cell_centre(spare)
         desktop.click(left + board.device(x), top + menu_bar + board.device(y))
-        time.sleep(1.0)
-        check(board.cells(desktop.screenshot()) == after, "a press after the game changed the board")
+        desktop.type("Left")
+
+        def cursor_shown():
+            now, problem = board.read_with_cursor(desktop.screenshot(), 61)
+            return now if problem is None else None
+
+        now = wait_for("an arrow after the press to show the cursor", cursor_shown)
+        check(now == after, "a press after the game changed the board")
 
         desktop.key(window, "Escape")
         try:
@@ -785,6 +793,9 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
             problems = []
 
             def ready():
+                if program.poll() is not None:
+                    problems.append("the program ended")
+                    raise Failure("the program ended")
                 shown, problem = board.read_with_cursor(desktop.screenshot(), cursor)
                 problems.append(problem or "the cells are not as expected")
                 return shown if problem is None and expect(shown) else None
@@ -794,17 +805,22 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
             except Failure:
                 raise Failure("%s: %s" % (what, problems[-1]))
 
-        # Before the first game there is no cursor: the board's keys change nothing.
-        desktop.type("Left", "Return", "space")
-        time.sleep(0.5)
+        def game_menu_open():
+            return board.pixel(desktop.screenshot(), board.device(10), board.device(10)) != GREY
+
+        # Before the first game there is no cursor: the board's keys change nothing. The game
+        # menu, opened by the keys after them and closed again, shows they have been handled.
+        desktop.type("Left", "Return", "space", "alt+f")
+        wait_for("the game menu to open", game_menu_open)
+        desktop.type("Escape")
+        wait_for("the game menu to close", lambda: not game_menu_open())
         check(board.board_is_grey(desktop.screenshot()), "a key changed the board before a game")
 
         # Alt+F, then S: a new game, whose cursor is hidden, and the board's taking the keyboard
         # shows nothing on it. The very next key, an arrow, reaches the board and only shows
         # the cursor where a game starts it.
         desktop.type("alt+f")
-        wait_for("the game menu to open", lambda: board.pixel(
-            desktop.screenshot(), board.device(10), board.device(10)) != GREY)
+        wait_for("the game menu to open", game_menu_open)
         desktop.type("s")
         shown = board_with_cursor(None, "a new game with the cursor hidden",
                                   lambda now: describe(now)["cat"] == [61] and
@@ -837,9 +853,9 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
             arrow must move the cursor on the board."""
             nonlocal cursor, shown
             opening()
+            # The window must stay: the arrow after Esc moves the cursor, which a closed program
+            # could not show.
             desktop.type("Escape")
-            time.sleep(1.0)
-            check(program.poll() is None, "Esc on the menu bar after %s closed the program" % how)
             key, cursor = arrows_towards(cursor, cursor + 1 if cursor % BOARD_SIDE else
                                          cursor - 1)
             desktop.type(key)
@@ -920,11 +936,12 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
         shown = after
         move_to(spare)
         desktop.type("Return")
-        time.sleep(1.0)
-        final, problem = board.read_with_cursor(desktop.screenshot(), cursor)
-        check(problem is None and final == shown and
-              not desktop.windows_named("^%s$" % GAME_OVER_CAPTION),
-              "Enter after the game changed the board: %s" % problem)
+        # Once the arrow after Enter has moved the cursor, Enter has been handled too.
+        key, cursor = arrows_towards(cursor, cursor + 1 if cursor % BOARD_SIDE else cursor - 1)
+        desktop.type(key)
+        final = board_with_cursor(cursor, "an arrow after Enter after the game", lambda now: True)
+        check(final == shown and not desktop.windows_named("^%s$" % GAME_OVER_CAPTION),
+              "Enter after the game changed the board")
 
         desktop.type("Escape")
         try:

@@ -27,6 +27,22 @@ namespace {
 
 const std::vector<CellIndex> FarCrosses = {112, 113, 114, 115, 116, 117, 118, 119, 120};
 
+// How long a step may take to show on a busy machine. Each wait ends as soon as it shows.
+constexpr int PatienceMs = 60000;
+
+// Counts the mouse buttons released over the canvas: once a click's release has come, the
+// press before it has been handled.
+class ReleaseCounter final : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) ++count;
+    return false;
+  }
+};
+
 class WindowAbuse : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -35,15 +51,7 @@ class WindowAbuse : public ::testing::Test {
     window_->FitClientToBoard();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    Settle();
-  }
-
-  void Settle() {
-    // Let the X server, the window manager and Qt's repaints catch up.
-    for (int i = 0; i < 5; ++i) {
-      QTest::qWait(60);
-      QCoreApplication::processEvents();
-    }
+    Canvas().installEventFilter(&releases_);
   }
 
   BoardCanvas& Canvas() { return window_->Canvas(); }
@@ -52,16 +60,28 @@ class WindowAbuse : public ::testing::Test {
     clock_.ScriptRolls(crosses);
     QAction* start = window_->menuBar()->actions().at(0)->menu()->actions().at(0);
     start->trigger();
-    Settle();
   }
 
-  // A real click through the X server at a board pixel, as xdotool makes it.
-  void ClickBoard(int x, int y, int repeat = 1) {
+  // Real clicks through the X server at a board pixel, as xdotool makes them, without waiting
+  // for them to arrive.
+  void SendClicks(int x, int y, int repeat = 1) {
     const QPoint screen = Canvas().mapToGlobal(QPoint(x, y));
     QProcess::execute(
         "xdotool", {"mousemove", "--sync", QString::number(screen.x()), QString::number(screen.y()),
                     "click", "--repeat", QString::number(repeat), "--delay", "40", "1"});
-    Settle();
+  }
+
+  // Waits until the canvas has had `count` more releases than it had at `before`, so that
+  // every press before them has been handled.
+  void WaitForReleases(int before, int count) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return releases_.count >= before + count; }, PatienceMs))
+        << "the canvas had " << releases_.count - before << " of " << count << " clicks";
+  }
+
+  void ClickBoard(int x, int y, int repeat = 1) {
+    const int before = releases_.count;
+    SendClicks(x, y, repeat);
+    WaitForReleases(before, repeat);
   }
 
   void ClickCell(CellIndex cell, int repeat = 1) {
@@ -69,21 +89,34 @@ class WindowAbuse : public ::testing::Test {
     ClickBoard(origin.x + 20, origin.y + 20, repeat);
   }
 
-  void ExpectScreenShowsBackBuffer(const char* when) {
-    SCOPED_TRACE(when);
-    const QPoint topLeft = Canvas().mapToGlobal(QPoint(0, 0));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, topLeft.x(), topLeft.y(), BoardWidth, BoardHeight)
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shot.size(), QSize(BoardWidth, BoardHeight));
+  QImage ScreenAt(const QRect& area) {
+    const QPoint topLeft = Canvas().mapToGlobal(area.topLeft());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, topLeft.x(), topLeft.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  // The screen pixels over the board that differ from the back buffer.
+  int PixelsOffTheBackBuffer() {
+    const QImage shot = ScreenAt(QRect(0, 0, BoardWidth, BoardHeight));
+    if (shot.size() != QSize(BoardWidth, BoardHeight)) return BoardWidth * BoardHeight;
     int wrong = 0;
     for (int y = 0; y < BoardHeight; ++y) {
       for (int x = 0; x < BoardWidth; ++x) {
         if (ToBoardColor(shot.pixel(x, y)) != Canvas().ColorAt(x, y)) ++wrong;
       }
     }
-    EXPECT_EQ(wrong, 0) << "screen pixels differing from the back buffer";
+    return wrong;
+  }
+
+  // The screen catches up with the back buffer as the X server and Qt's repaints come through.
+  void ExpectScreenShowsBackBuffer(const char* when) {
+    SCOPED_TRACE(when);
+    int wrong = 0;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return (wrong = PixelsOffTheBackBuffer()) == 0; }, PatienceMs))
+        << wrong << " screen pixels differing from the back buffer";
   }
 
   // Each cell's square shows the picture the board calls for, drawn on the gray field.
@@ -108,6 +141,7 @@ class WindowAbuse : public ::testing::Test {
   testing::ScriptedClock clock_;
   GameController controller_{clock_};
   std::unique_ptr<MainWindow> window_;
+  ReleaseCounter releases_;
 };
 
 TEST_F(WindowAbuse, ClicksOfEveryKindLeaveAConsistentBoard) {
@@ -126,13 +160,14 @@ TEST_F(WindowAbuse, ClicksOfEveryKindLeaveAConsistentBoard) {
   ExpectScreenShowsBackBuffer("after a double-click");
 
   // A burst of quick clicks on cells far from the cat: each is a whole turn of its own.
+  const int beforeBurst = releases_.count;
   for (CellIndex cell : {121, 110, 100}) {
     const PixelPoint origin = CellOrigin(cell);
     const QPoint screen = Canvas().mapToGlobal(QPoint(origin.x + 20, origin.y + 20));
     QProcess::execute("xdotool", {"mousemove", QString::number(screen.x()),
                                   QString::number(screen.y()), "click", "1"});
   }
-  Settle();
+  WaitForReleases(beforeBurst, 3);
   EXPECT_EQ(controller_.PlayerStepCount(), 4);
   EXPECT_EQ(controller_.CatCell(), 15);
   ExpectScreenShowsBackBuffer("after a burst");
@@ -151,11 +186,11 @@ TEST_F(WindowAbuse, MinimizingAndCoveringLeaveTheBoardAsDrawn) {
   ClickCell(121);
 
   window_->showMinimized();
-  Settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window_->windowHandle()->isExposed(); }, PatienceMs))
+      << "the window was not minimized";
   window_->showNormal();
   window_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), PatienceMs));
   ExpectScreenShowsBackBuffer("after minimize and restore");
 
   // Another window over the board, then gone again.
@@ -164,10 +199,17 @@ TEST_F(WindowAbuse, MinimizingAndCoveringLeaveTheBoardAsDrawn) {
   cover.setStyleSheet("background: rgb(200, 30, 30)");
   cover.setGeometry(QRect(Canvas().mapToGlobal(QPoint(100, 100)), QSize(300, 250)));
   cover.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
-  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover, PatienceMs));
+  const QRect covered(100, 100, 300, 250);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage shot = ScreenAt(covered);
+        return shot.pixel(0, 0) == qRgb(200, 30, 30) &&
+               shot.pixel(covered.width() - 1, covered.height() - 1) == qRgb(200, 30, 30);
+      },
+      PatienceMs))
+      << "the cover never showed over the board";
   cover.hide();
-  Settle();
   ExpectScreenShowsBackBuffer("after being covered");
   ExpectBackBufferShowsBoard("after being covered");
 }
@@ -182,7 +224,13 @@ TEST_F(WindowAbuse, NewGamesAtEveryStageReplaceTheBoardCompletely) {
 
   // Win at once, then start again from the game-over state.
   StartGameFromMenu({50, 51, 60, 62, 72, 73, 1, 2, 3});
-  const auto box = testing::CloseModalBoxOpenedBy([&] { ClickCell(121); });
+  // The box opens inside the press, and its release may never reach the board: the press has
+  // been handled once the game is over.
+  const auto box = testing::CloseModalBoxOpenedBy([&] {
+    SendClicks(CellOrigin(121).x + 20, CellOrigin(121).y + 20);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return controller_.State() == GameState::Over; }, PatienceMs));
+  });
   EXPECT_TRUE(box.seen);
   ASSERT_EQ(controller_.State(), GameState::Over);
   StartGameFromMenu(FarCrosses);

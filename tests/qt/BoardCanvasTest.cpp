@@ -131,14 +131,12 @@ TEST(BoardCanvas, DrawingReachesTheScreenWithoutAnyOtherRepaint) {
 
   QScreen* screen = canvas.screen();
   ASSERT_NE(screen, nullptr);
-  QImage onScreen;
   // The changed cells are repainted from the event loop, a little later.
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    QTest::qWait(10);
-    onScreen = screen->grabWindow(canvas.winId()).toImage();
-    if (ShowsBuffer(onScreen, canvas.Surface(), canvas.rect())) break;
-  }
-  EXPECT_TRUE(ShowsBuffer(onScreen, canvas.Surface(), canvas.rect()));
+  EXPECT_TRUE(
+      testing::ScreenComesToShow([&] { return screen->grabWindow(canvas.winId()).toImage(); },
+                                 [&](const QImage& onScreen) {
+                                   return ShowsBuffer(onScreen, canvas.Surface(), canvas.rect());
+                                 }));
 }
 
 // A board in play, drawn with the program's own pictures.
@@ -195,13 +193,9 @@ TEST(BoardCanvasCursor, TheRingComesAndGoesOnTheScreen) {
   QScreen* screen = canvas.screen();
   ASSERT_NE(screen, nullptr);
   const auto screenShows = [&] {
-    QImage onScreen;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      QTest::qWait(10);
-      onScreen = screen->grabWindow(canvas.winId()).toImage();
-      if (testing::ShowsBoardWithCursor(onScreen, canvas)) break;
-    }
-    return testing::ShowsBoardWithCursor(onScreen, canvas);
+    return testing::ScreenComesToShow(
+        [&] { return screen->grabWindow(canvas.winId()).toImage(); },
+        [&](const QImage& onScreen) { return testing::ShowsBoardWithCursor(onScreen, canvas); });
   };
   for (const CellIndex cell : {StartCell, StartCell + 1, StartCell + 1 + BoardSide, NoCell}) {
     SCOPED_TRACE(cell);

@@ -195,13 +195,9 @@ TEST_F(ScaledBoard, TheCursorRingLiesOneToOneOverItsCellsAreaOnly) {
   const int pictureSize = canvas.Shown().pictureSize;
   EXPECT_EQ(pictureSize * 8, CellImageSize * eighths_);
   const auto screenShows = [&] {
-    QImage onScreen;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-      QTest::qWait(10);
-      onScreen = CanvasOnScreen();
-      if (testing::ShowsBoardWithCursor(onScreen, canvas)) break;
-    }
-    return testing::ShowsBoardWithCursor(onScreen, canvas);
+    return testing::ScreenComesToShow(
+        [&] { return CanvasOnScreen(); },
+        [&](const QImage& onScreen) { return testing::ShowsBoardWithCursor(onScreen, canvas); });
   };
   for (const CellIndex cell : {StartCell, 1, 22, 121, StartCell + 1}) {
     SCOPED_TRACE(cell);

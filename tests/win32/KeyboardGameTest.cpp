@@ -163,28 +163,6 @@ class ScreenJudge {
   std::array<std::unique_ptr<ExpectedBoard>, CellImageCount> references_;
 };
 
-// A window of the program's of one class, the first found; only a shown one if so asked.
-struct WindowSearch {
-  DWORD processId;
-  const wchar_t* className;
-  bool shownOnly;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindWindowOfClass(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<WindowSearch*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t className[16] = {};
-  GetClassNameW(window, className, 16);
-  if (owner == search.processId && std::wstring(className) == search.className &&
-      (!search.shownOnly || IsWindowVisible(window))) {
-    search.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 // The key that chooses a menu title or item as the program shows it in the player's language:
 // the letter after "&", as xdotool names it.
 std::string AccessKey(std::string_view text) {
@@ -359,9 +337,8 @@ class KeyboardGameTest : public ::testing::Test {
   HWND FindEndBox() const { return FindProgramWindow(L"#32770", false); }
 
   HWND FindProgramWindow(const wchar_t* className, bool shownOnly) const {
-    WindowSearch search{program_->ProcessId(), className, shownOnly};
-    EnumWindows(&FindWindowOfClass, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindProcessWindow(program_->ProcessId(),
+                             {.className = className, .shownOnly = shownOnly});
   }
 
   // Whether the menu bar has the keyboard (the system's menu loop runs for the window), and
@@ -400,9 +377,17 @@ class KeyboardGameTest : public ::testing::Test {
 };
 
 TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
-  // Before the first game the board takes no key: still all gray, and no ring.
-  Keys("Right Return space");
-  Sleep(300);
+  // Before the first game the board takes no key: still all gray, and no ring. The game menu,
+  // opened by the keys after them and closed again, shows they have been handled: the first
+  // Esc closes the menu, the second gives the keyboard back to the board.
+  const std::string gameMenu = "alt+" + AccessKey(GameMenuText);
+  Keys("Right Return space " + gameMenu);
+  ASSERT_TRUE(WaitUntil([this] { return MenuOpen(); })) << "the game menu did not open";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntil([this] { return !MenuOpen() && InMenuMode(); }))
+      << "Esc did not close the menu and keep the menu bar";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntil([this] { return !InMenuMode(); })) << "Esc did not leave the menu bar";
   const WindowImage before = CaptureFromScreen(canvas_);
   ExpectedBoard gray(dpi_);
   const ShownBoard grayShown = gray.Shown();
@@ -418,7 +403,6 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
 
   // The menu by keys, and an arrow at once: the board has the keyboard again, the ring shows on
   // the centre, around the cat, among the game's nine crosses.
-  const std::string gameMenu = "alt+" + AccessKey(GameMenuText);
   Keys(gameMenu + " " + AccessKey(StartGameItemText) + " Right");
   ring_ = StartCell;
   WaitUntil([this] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MainWindow.h"
+#include "ProcessWindows.h"
 
 namespace morlune::testing {
 
@@ -48,13 +49,7 @@ class ShippedProgramRun {
 
   // Its main window once it is shown, waiting up to a minute; null if none came.
   HWND WaitForMainWindow() const {
-    for (int attempt = 0; attempt < 600; ++attempt) {
-      Found found{process_.dwProcessId, nullptr};
-      EnumWindows(&FindMainWindow, reinterpret_cast<LPARAM>(&found));
-      if (found.window != nullptr) return found.window;
-      Sleep(100);
-    }
-    return nullptr;
+    return WaitForProcessWindow(process_.dwProcessId, {.className = MainWindow::ClassName}, 60000);
   }
 
   // Whether it ended within the time, and then its exit code.
@@ -64,25 +59,6 @@ class ShippedProgramRun {
   }
 
  private:
-  struct Found {
-    DWORD processId;
-    HWND window;
-  };
-
-  static BOOL CALLBACK FindMainWindow(HWND window, LPARAM context) {
-    auto& found = *reinterpret_cast<Found*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = {};
-    GetClassNameW(window, className, 64);
-    if (owner == found.processId && std::wstring(className) == MainWindow::ClassName &&
-        IsWindowVisible(window)) {
-      found.window = window;
-      return FALSE;
-    }
-    return TRUE;
-  }
-
   PROCESS_INFORMATION process_{};
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "ProcessWindows.h"
+
 namespace {
 
 struct Caption {
@@ -26,23 +28,6 @@ std::wstring FromThisProgram(std::wstring_view relative) {
   return path + std::wstring(relative);
 }
 
-struct Search {
-  DWORD processId;
-  HWND window;
-};
-
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<Search*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId && IsWindowVisible(window) &&
-      GetWindow(window, GW_OWNER) == nullptr) {
-    search.window = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 TEST(InstallerLanguageTest, TheInstallersWindowSpeaksTheUsersLanguage) {
   const char* name = std::getenv("MORLUNE_EXPECTED_CATALOG");
   const Caption* expected = nullptr;
@@ -56,19 +41,16 @@ TEST(InstallerLanguageTest, TheInstallersWindowSpeaksTheUsersLanguage) {
   PROCESS_INFORMATION process{};
   ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                              &startup, &process));
-  Search search{process.dwProcessId, nullptr};
-  for (int attempt = 0; attempt < 300 && search.window == nullptr; ++attempt) {
-    EnumWindows(&FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    if (search.window == nullptr) Sleep(100);
-  }
+  const HWND window =
+      morlune::testing::WaitForProcessWindow(process.dwProcessId, {.unownedOnly = true}, 30000);
   wchar_t caption[128] = {};
-  if (search.window != nullptr) GetWindowTextW(search.window, caption, 128);
+  if (window != nullptr) GetWindowTextW(window, caption, 128);
   // Nothing is installed before the first page is left; the installer is ended where it is.
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  ASSERT_NE(search.window, nullptr) << "the installer showed no window";
+  ASSERT_NE(window, nullptr) << "the installer showed no window";
   // NSIS ends its caption with a space.
   std::wstring shown = caption;
   shown.erase(shown.find_last_not_of(L' ') + 1);

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "ProcessWindows.h"
+
 namespace morlune::testing {
 namespace {
 
@@ -202,24 +204,6 @@ bool WaitUntil(Condition condition, DWORD milliseconds) {
   return true;
 }
 
-struct FoundWindow {
-  DWORD processId;
-  HWND window;
-};
-
-BOOL CALLBACK FindShownWindow(HWND window, LPARAM context) {
-  auto& found = *reinterpret_cast<FoundWindow*>(context);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t title[32] = {};
-  GetWindowTextW(window, title, 32);
-  if (owner == found.processId && IsWindowVisible(window) && std::wstring(title) == L"Morlune") {
-    found.window = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 struct InstallMode {
   const char* name;
   const wchar_t* commandSwitch;
@@ -316,21 +300,15 @@ TEST_P(InstallerTest, InstallsSilentlyStartsTheGameAndUninstallsWithoutATrace) {
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                shortcut->workingFolder.c_str(), &startup, &process));
-    FoundWindow found{process.dwProcessId, nullptr};
-    WaitUntil(
-        [&] {
-          EnumWindows(&FindShownWindow, reinterpret_cast<LPARAM>(&found));
-          return found.window != nullptr;
-        },
-        60000);
-    if (found.window != nullptr) PostMessageW(found.window, WM_CLOSE, 0, 0);
+    const HWND shown = WaitForProcessWindow(process.dwProcessId, {.title = L"Morlune"}, 60000);
+    if (shown != nullptr) PostMessageW(shown, WM_CLOSE, 0, 0);
     const bool ended = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
     if (!ended) TerminateProcess(process.hProcess, 99);
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    EXPECT_NE(found.window, nullptr) << "the installed game showed no window titled Morlune";
+    EXPECT_NE(shown, nullptr) << "the installed game showed no window titled Morlune";
     EXPECT_TRUE(ended) << "the installed game did not end when its window was closed";
     EXPECT_EQ(exitCode, 0u);
   }
