@@ -4,9 +4,10 @@
 # build under Node and headless Chromium. The build flavours are the presets of the same names
 # in CMakePresets.json.
 #
-# After the packages are installed, two lanes run side by side: one builds the four flavours in
-# turn, the other runs each flavour's tests as soon as its build is done, while the next one
-# builds. Each stage's output goes to its own log in build/test-logs, printed whole when the
+# Once the desktop's packages are installed, three lanes run side by side: one installs the
+# packages of the Windows and browser builds, one builds the four flavours in turn (each cross
+# build once its packages are there), and one runs each flavour's tests as soon as its build
+# is done, while the next one builds. Each stage's output goes to its own log in build/test-logs, printed whole when the
 # stage ends, with its wall time; the times are summed up at the end. Any failed stage fails the
 # command, with its log shown; an interrupted run ends both lanes and all they started.
 #   test.sh
@@ -57,14 +58,32 @@ run_tests() {
 }
 
 # The lanes, each started as this script again in a session of its own, so that ending the
-# session's process group ends everything the lane started. They meet on descriptor 8, a pipe
-# on which the building lane names each flavour as its build ends, with the build's status.
+# session's process group ends everything the lane started. They meet on two pipes: on
+# descriptor 7 the installing lane says when the cross builds' packages are in, with its
+# status; on descriptor 8 the building lane names each flavour as its build ends, with the
+# build's status.
 case "${1:-}" in
+  --installing-lane)
+    status=0
+    stage "packages-cross" bash -c '"$0/scripts/lib/install-packages.sh" windows wine &&
+                                    "$0/scripts/lib/web-setup.sh"' "$root" || status=$?
+    echo "$status" >&7
+    exit "$status"
+    ;;
   --building-lane)
     failed=0
+    cross_packages=""
     for flavour in "${flavours[@]}"; do
       status=0
-      stage "$flavour-build" build "$flavour" || status=$?
+      if [ "$flavour" = windows ] || [ "$flavour" = web ]; then
+        [ -n "$cross_packages" ] || read -r cross_packages <&7
+        status="$cross_packages"
+      fi
+      if [ "$status" -eq 0 ]; then
+        stage "$flavour-build" build "$flavour" || status=$?
+      else
+        echo "== $flavour-build: skipped, without its packages"
+      fi
       echo "$flavour $status" >&8
       [ "$status" -eq 0 ] || failed=1
     done
@@ -104,23 +123,24 @@ trap end_lanes EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Every package of every flavour in one apt run, before anything is built.
-stage "packages" bash -c '"$0/scripts/lib/install-packages.sh" build desktop display windows wine &&
-                          "$0/scripts/lib/web-setup.sh"' "$root"
+# What the desktop builds need, before anything is built; the cross builds' packages come in
+# their own lane while the desktop builds.
+stage "packages" "$root/scripts/lib/install-packages.sh" build desktop display
 
-mkfifo "$logs/built"
-exec 8<>"$logs/built"
-rm "$logs/built"
-for lane in building testing; do
+mkfifo "$logs/cross-packages" "$logs/builds"
+exec 7<>"$logs/cross-packages" 8<>"$logs/builds"
+rm "$logs/cross-packages" "$logs/builds"
+for lane in installing building testing; do
   setpriv --pdeathsig KILL -- setsid -- "$0" "--$lane-lane" &
   lanes+=("$!")
 done
 status=0
-wait "${lanes[0]}" || status=1
-wait "${lanes[1]}" || status=1
+for lane in "${lanes[@]}"; do
+  wait "$lane" || status=1
+done
 lanes=()
 
-echo "== stage times (wall clock; the two lanes overlap)"
+echo "== stage times (wall clock; the lanes overlap)"
 while IFS=$'\t' read -r name took result; do
   printf '%-18s %s%s\n' "$name" "$(minutes "$took")" "$([ "$result" -eq 0 ] || echo "  FAILED")"
 done <"$logs/times"

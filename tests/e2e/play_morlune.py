@@ -809,12 +809,14 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
             return board.pixel(desktop.screenshot(), board.device(10), board.device(10)) != GREY
 
         # Before the first game there is no cursor: the board's keys change nothing. The game
-        # menu, opened by the keys after them and closed again, shows they have been handled.
+        # menu, opened by the keys after them and closed again, shows they have been handled;
+        # the second Esc gives the keyboard back to the board.
         desktop.type("Left", "Return", "space", "alt+f")
         wait_for("the game menu to open", game_menu_open)
         desktop.type("Escape")
         wait_for("the game menu to close", lambda: not game_menu_open())
         check(board.board_is_grey(desktop.screenshot()), "a key changed the board before a game")
+        desktop.type("Escape")
 
         # Alt+F, then S: a new game, whose cursor is hidden, and the board's taking the keyboard
         # shows nothing on it. The very next key, an arrow, reaches the board and only shows
