@@ -7,9 +7,10 @@
 # Once the desktop's packages are installed, three lanes run side by side: one installs the
 # packages of the Windows and browser builds, one builds the four flavours in turn (each cross
 # build once its packages are there), and one runs each flavour's tests as soon as its build
-# is done, while the next one builds. Each stage's output goes to its own log in build/test-logs, printed whole when the
-# stage ends, with its wall time; the times are summed up at the end. Any failed stage fails the
-# command, with its log shown; an interrupted run ends both lanes and all they started.
+# is done, while the next one builds. Each stage's output goes to its own log in
+# build/test-logs, printed whole when the stage ends, with its wall time; the times are summed
+# up at the end. Any failed stage fails the command, with its log shown; an interrupted run
+# ends every lane and all they started.
 #   test.sh
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
