@@ -16,7 +16,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 logs="$root/build/test-logs"
-flavours=(plain sanitized windows web)
+# In the order they build: the sanitized build takes longest, so the others' tests run beside it.
+flavours=(plain windows web sanitized)
 
 minutes() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 
