@@ -147,6 +147,10 @@ while IFS=$'\t' read -r name took result; do
   printf '%-18s %s%s\n' "$name" "$(minutes "$took")" "$([ "$result" -eq 0 ] || echo "  FAILED")"
 done <"$logs/times"
 echo "== all stages: $(minutes $((SECONDS - start)))"
+# Every ctest run's count, summed into one closing line.
+cat "$logs"/*-tests.log 2>/dev/null | awk '
+  /tests passed, [0-9]+ tests? failed out of [0-9]+/ { total += $NF; failed += $4 }
+  END { printf "tests: %d passed, %d failed\n", total - failed, failed }'
 if [ "$status" -ne 0 ]; then
   echo "test.sh: a stage failed; see its log above or in $logs" >&2
 fi
