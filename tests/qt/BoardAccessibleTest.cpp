@@ -185,7 +185,6 @@ TEST_F(BoardAccessibleTest, ACellsPressActionWallsItAsEnterWouldAndTellsWhatChan
   StartGame();
   const CellIndex target = 111;  // open, on the bottom row
   const CellIndex catBefore = controller_.CatCell();
-  const GameSnapshot before = GameSnapshot::Of(controller_);
   events_.clear();
   QAccessibleInterface* cell = CellInterface(target);
   ASSERT_NE(cell->actionInterface(), nullptr);
@@ -197,6 +196,7 @@ TEST_F(BoardAccessibleTest, ACellsPressActionWallsItAsEnterWouldAndTellsWhatChan
   EXPECT_EQ(controller_.Cells()[target], PlayerWall);
   EXPECT_EQ(controller_.PlayerStepCount(), 1);
   EXPECT_NE(controller_.CatCell(), catBefore);
+  EXPECT_EQ(controller_.LastTurn().wall, target);
   EXPECT_EQ(window_.Input().Cursor().Cell(), target);
   EXPECT_EQ(cell->text(QAccessible::Name), NameOnBoard(target));
 
@@ -213,7 +213,7 @@ TEST_F(BoardAccessibleTest, ACellsPressActionWallsItAsEnterWouldAndTellsWhatChan
 
   // The turn is announced by a notification shown with its words.
   EXPECT_EQ(Announcements(),
-            std::vector{ToQString(TurnAnnouncement(before, controller_, SourceTexts()))});
+            std::vector{ToQString(TurnAnnouncement(controller_.LastTurn(), SourceTexts()))});
   EXPECT_EQ(EventsOf(QAccessible::Focus).back().name, NameOnBoard(target));
 
   // A cell the game refuses changes nothing and is announced by nothing.
@@ -234,7 +234,6 @@ TEST_F(BoardAccessibleTest, AWholeGameByPressActionsAnnouncesEachTurnTheLastBefo
   for (int turn = 1; turn <= CellCount && !box.seen; ++turn) {
     SCOPED_TRACE(turn);
     const CellIndex target = FarthestOpenCell();
-    const GameSnapshot before = GameSnapshot::Of(controller_);
     events_.clear();
     std::size_t shownBeforeBox = 0;
     box = testing::CloseModalBoxOpenedBy([&] {
@@ -244,8 +243,9 @@ TEST_F(BoardAccessibleTest, AWholeGameByPressActionsAnnouncesEachTurnTheLastBefo
       QTest::qWait(0);
     });
     ASSERT_EQ(controller_.Cells()[target], PlayerWall);
+    ASSERT_EQ(controller_.LastTurn().wall, target);
     EXPECT_EQ(Announcements(),
-              std::vector{ToQString(TurnAnnouncement(before, controller_, SourceTexts()))});
+              std::vector{ToQString(TurnAnnouncement(controller_.LastTurn(), SourceTexts()))});
     if (box.seen) {
       EXPECT_EQ(shownBeforeBox, 1u) << "the box opened before the announcement";
     }

@@ -148,6 +148,25 @@ TEST_F(BoardSpeechTest, ATranslationMayPutTheColumnFirst) {
   EXPECT_EQ(CellName(game_, 50, columnFirst), "6/5, 100%");
 }
 
+// The words follow the report alone: whether the cat stepped, and how the turn ended.
+TEST(TurnAnnouncementTest, SaysTheWallTheCatsStepAndTheEnd) {
+  const struct {
+    TurnReport turn;
+    const char* said;
+  } cases[] = {
+      {{TurnOutcome::PlayedOn, 111, 61, 50, 1},
+       "Wall at row 11, column 1. The cat moves to row 5, column 6."},
+      {{TurnOutcome::Escaped, 99, 15, 4, 5},
+       "Wall at row 9, column 11. The cat moves to row 1, column 4. The cat got away!"},
+      {{TurnOutcome::Trapped, 84, 73, 73, 3},
+       "Wall at row 8, column 7. The cat is trapped! You used 3 walls."},
+      {{TurnOutcome::Refused, NoCell, 61, 61, 0}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TurnAnnouncement(c.turn, English()), c.said);
+  }
+}
+
 TEST_F(BoardSpeechTest, EachTurnIsAnnouncedAndARefusedOneIsNot) {
   Listen();
   StartGame();

@@ -416,13 +416,13 @@ TEST_F(BoardAutomationTest, AGamePlayedThroughTheElementsAloneAnnouncesEveryTurn
       if (name.ends_with(openEnding)) open = cell;
     }
     ASSERT_NE(open, NoCell);
-    const GameSnapshot before = GameSnapshot::Of(controller_);
     const std::size_t announced = heard_.announced.size();
     Invoke(open);
     ASSERT_EQ(controller_.Cells()[open], PlayerWall) << open;
+    ASSERT_EQ(controller_.LastTurn().wall, open);
     ASSERT_EQ(heard_.announced.size(), announced + 1);
     EXPECT_EQ(heard_.announced.back(),
-              ToWide(TurnAnnouncement(before, controller_, SourceTexts())));
+              ToWide(TurnAnnouncement(controller_.LastTurn(), SourceTexts())));
   }
   ASSERT_EQ(watcher.Seen().size(), 1u);
   EXPECT_EQ(controller_.State(), GameState::Over);

@@ -1,38 +1,6 @@
 #include "morlune/BoardInput.h"
 
-#include <string_view>
-
 namespace morlune {
-
-// The view the game plays a turn on: the front end's own, call for call, except that the turn
-// is announced before an end box opens, while the game waits for the box.
-class BoardInput::TurnTeller final : public BoardView {
- public:
-  TurnTeller(const BoardInput& input, const GameSnapshot& before)
-      : input_(input), before_(before) {}
-
-  void DrawCell(CellImage image, CellIndex cell, bool keyed) override {
-    input_.view_.DrawCell(image, cell, keyed);
-  }
-  Color ColorAt(int x, int y) override { return input_.view_.ColorAt(x, y); }
-  void ShowInfo(std::string_view text, std::string_view caption) override {
-    Tell();
-    input_.view_.ShowInfo(text, caption);
-  }
-
-  // Announces the turn once, if it did anything.
-  void Tell() {
-    if (told_ || !input_.announce_) return;
-    told_ = true;
-    const std::string announcement = TurnAnnouncement(before_, input_.controller_, input_.texts_);
-    if (!announcement.empty()) input_.announce_(announcement);
-  }
-
- private:
-  const BoardInput& input_;
-  const GameSnapshot& before_;
-  bool told_ = false;
-};
 
 void BoardInput::StartNewGame() {
   cursor_.Reset();
@@ -44,27 +12,26 @@ void BoardInput::StartNewGame() {
 void BoardInput::Press(int x, int y) {
   cursor_.Hide();
   ShowCursor();
-  PlayTurn([&](BoardView& view) { controller_.HandleBoardPress(view, x, y); });
+  controller_.HandleBoardPress(view_, x, y, TurnAnnouncer());
 }
 
 void BoardInput::Key(BoardKey key) {
   const CellIndex chosen = cursor_.Key(key);
   ShowCursor();
   // Over or not, the game decides whether the cell may be walled.
-  if (chosen != NoCell) PlayTurn([&](BoardView& view) { controller_.WallCell(view, chosen); });
+  if (chosen != NoCell) controller_.WallCell(view_, chosen, TurnAnnouncer());
 }
 
 void BoardInput::Activate(CellIndex cell) {
   cursor_.MoveTo(cell);
   ShowCursor();
-  PlayTurn([&](BoardView& view) { controller_.WallCell(view, cell); });
+  controller_.WallCell(view_, cell, TurnAnnouncer());
 }
 
-void BoardInput::PlayTurn(const std::function<void(BoardView&)>& turn) {
-  const GameSnapshot before = GameSnapshot::Of(controller_);
-  TurnTeller teller(*this, before);
-  turn(teller);
-  teller.Tell();
+TurnListener BoardInput::TurnAnnouncer() const {
+  if (!announce_) return {};
+  // The game tells of a turn before its end box opens, so a screen reader has the turn first.
+  return [this](const TurnReport& turn) { announce_(TurnAnnouncement(turn, texts_)); };
 }
 
 }  // namespace morlune

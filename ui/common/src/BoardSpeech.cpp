@@ -34,13 +34,6 @@ std::string AtCell(std::string_view pattern, CellIndex cell, const TextCatalog& 
   return FillNumbers(texts.Text(pattern), {RowOf(cell) + 1, ColumnOf(cell) + 1});
 }
 
-// The one cell that went from open to the player's wall between the two boards, or NoCell.
-CellIndex NewWall(const Board& before, const Board& after) {
-  for (CellIndex cell = 1; cell <= CellCount; ++cell)
-    if (before[cell] == OpenCell && after[cell] == PlayerWall) return cell;
-  return NoCell;
-}
-
 }  // namespace
 
 CellContent ContentOf(const GameController& game, CellIndex cell) {
@@ -64,22 +57,17 @@ std::string NewGameAnnouncement(const GameController& game, const TextCatalog& t
   return AtCell(NewGameText, game.CatCell(), texts);
 }
 
-std::string TurnAnnouncement(const GameSnapshot& before, const GameController& game,
-                             const TextCatalog& texts) {
-  if (before.state != GameState::Playing) return {};
-  const CellIndex wall = NewWall(before.cells, game.Cells());
-  if (wall == NoCell) return {};
-  const CellIndex cat = game.CatCell();
-  const bool stepped = cat != before.catCell;
-  std::string told = stepped
+std::string TurnAnnouncement(const TurnReport& turn, const TextCatalog& texts) {
+  if (turn.outcome == TurnOutcome::Refused) return {};
+  const CellIndex wall = turn.wall;
+  const CellIndex cat = turn.catTo;
+  std::string told = turn.CatStepped()
                          ? FillNumbers(texts.Text(TurnText), {RowOf(wall) + 1, ColumnOf(wall) + 1,
                                                               RowOf(cat) + 1, ColumnOf(cat) + 1})
                          : AtCell(LastWallText, wall, texts);
-  if (game.State() == GameState::Over) {
-    // A cat that stepped has reached the rim; one that could not is trapped.
+  if (turn.EndsGame()) {
     told += ' ';
-    told += stepped ? std::string(texts.Text(CatEscapedText))
-                    : CatSurroundedText(game.PlayerStepCount(), texts);
+    told += GameEndText(turn, texts);
   }
   return told;
 }

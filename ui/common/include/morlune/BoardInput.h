@@ -44,11 +44,9 @@ class BoardInput {
   const TextCatalog& Texts() const { return texts_; }
 
  private:
-  class TurnTeller;
-
   void ShowCursor() { view_.ShowCursorAt(cursor_.ShownCell()); }
-  // Runs one turn of the game's and announces what it did.
-  void PlayTurn(const std::function<void(BoardView&)>& turn);
+  // What the game is to tell of each turn it plays: the announcer, with the turn in words.
+  TurnListener TurnAnnouncer() const;
 
   GameController& controller_;
   SurfaceView& view_;

@@ -20,24 +20,12 @@ CellContent ContentOf(const GameController& game, CellIndex cell);
 // "Row 3, column 5, open" in English.
 std::string CellName(const GameController& game, CellIndex cell, const TextCatalog& texts);
 
-// What a turn is seen to have changed: enough of the game from before it.
-struct GameSnapshot {
-  GameState state = GameState::Idle;
-  CellIndex catCell = NoCell;
-  Board cells{};
-
-  static GameSnapshot Of(const GameController& game) {
-    return {game.State(), game.CatCell(), game.Cells()};
-  }
-};
-
 // A new game: where the cat starts.
 std::string NewGameAnnouncement(const GameController& game, const TextCatalog& texts);
 
-// The turn that took the game from `before` to where it is now: the wall placed, then where
-// the cat went or how the game ended. Empty when the turn was refused and nothing changed.
-std::string TurnAnnouncement(const GameSnapshot& before, const GameController& game,
-                             const TextCatalog& texts);
+// What the turn did: the wall placed, then where the cat went, then the game's end message if
+// the turn ended it. Empty for a refused turn.
+std::string TurnAnnouncement(const TurnReport& turn, const TextCatalog& texts);
 
 // The accessible name of the board as a whole.
 std::string BoardName(const TextCatalog& texts);
