@@ -13,7 +13,6 @@ namespace {
 
 using testing::CenterOf;
 using testing::DrawCall;
-using testing::ImageOfCell;
 using testing::Message;
 using testing::PixelModelView;
 using testing::ScriptedClock;

@@ -125,7 +125,7 @@ class WindowAbuse : public ::testing::Test {
     const CellPictureSet pictures = LoadCellPictures();
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
       const CellPicture* picture =
-          pictures.Find(testing::ImageOfCell(controller_.Cells(), controller_.CatCell(), cell));
+          pictures.Find(ImageOfCell(controller_.Cells(), controller_.CatCell(), cell));
       ASSERT_NE(picture, nullptr);
       const PixelPoint origin = CellOrigin(cell);
       for (int y = 0; y < CellImageSize; ++y) {

@@ -18,7 +18,6 @@
 namespace morlune {
 namespace {
 
-using testing::ImageOfCell;
 using testing::PixelModelView;
 using testing::ReferenceDistances;
 using testing::ShownImage;

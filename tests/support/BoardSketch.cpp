@@ -46,13 +46,6 @@ Board WalledBoard(const std::vector<CellIndex>& walls) {
   return board;
 }
 
-CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell) {
-  if (cell == cat) return CatImage;
-  if (board[cell] == PresetWall) return CrossImage;
-  if (board[cell] == PlayerWall) return FenceImage;
-  return EmptyCellImage;
-}
-
 CellIndex FarthestOpenCell(const GameController& game) {
   const PixelPoint cat = CellOrigin(game.CatCell());
   CellIndex farthest = NoCell;

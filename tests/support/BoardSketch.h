@@ -26,10 +26,6 @@ SketchedBoard ParseBoard(const std::vector<std::string_view>& rows);
 // A board with walls on the given cells and nothing else.
 Board WalledBoard(const std::vector<CellIndex>& walls);
 
-// The picture a cell of this position shows: the cat on its cell, a cross on a preset wall,
-// a fence on the player's, an empty disc on any other.
-CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell);
-
 // The open cell farthest from the cat on the screen, so that walling it lets the cat run for
 // the rim; NoCell when none is open.
 CellIndex FarthestOpenCell(const GameController& game);

@@ -87,20 +87,20 @@ TEST_F(BoardSpeechTest, CellsAreNamedByRowColumnAndWhatStandsOnThem) {
   PressOn(111);  // the cat steps from 61 to 50
   const struct {
     CellIndex cell;
-    CellContent content;
+    CellImage shown;
     std::string english;
     std::string source;
   } cases[] = {
-      {1, CellContent::Open, "Row 1, column 1, open", "第1行第1列，空位"},
-      {50, CellContent::Cat, "Row 5, column 6, cat", "第5行第6列，猫"},
-      {61, CellContent::Open, "Row 6, column 6, open", "第6行第6列，空位"},
-      {111, CellContent::Fence, "Row 11, column 1, wall", "第11行第1列，栅栏"},
-      {121, CellContent::Open, "Row 11, column 11, open", "第11行第11列，空位"},
-      {120, CellContent::Cross, "Row 11, column 10, cross", "第11行第10列，叉号"},
+      {1, EmptyCellImage, "Row 1, column 1, open", "第1行第1列，空位"},
+      {50, CatImage, "Row 5, column 6, cat", "第5行第6列，猫"},
+      {61, EmptyCellImage, "Row 6, column 6, open", "第6行第6列，空位"},
+      {111, FenceImage, "Row 11, column 1, wall", "第11行第1列，栅栏"},
+      {121, EmptyCellImage, "Row 11, column 11, open", "第11行第11列，空位"},
+      {120, CrossImage, "Row 11, column 10, cross", "第11行第10列，叉号"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cell);
-    EXPECT_EQ(ContentOf(game_, c.cell), c.content);
+    EXPECT_EQ(game_.ImageOf(c.cell), c.shown);
     EXPECT_EQ(CellName(game_, c.cell, English()), c.english);
     EXPECT_EQ(CellName(game_, c.cell, SourceTexts()), c.source);
   }
@@ -114,13 +114,13 @@ TEST_F(BoardSpeechTest, InEveryLanguageTheNumbersAreRowThenColumnAndKindsReadApa
     catalogs.push_back(&catalog);
   for (const TextCatalog* texts : catalogs) {
     // One shape of name per kind, and four kinds: they differ only in their numbers.
-    std::set<std::pair<CellContent, std::string>> shapes;
+    std::set<std::pair<CellImage, std::string>> shapes;
     std::set<std::string> names;
     for (CellIndex cell = 1; cell <= CellCount; ++cell) {
       const std::string name = CellName(game_, cell, *texts);
       SCOPED_TRACE(name);
       EXPECT_EQ(NumbersIn(name), (std::vector<int>{RowOf(cell) + 1, ColumnOf(cell) + 1}));
-      shapes.emplace(ContentOf(game_, cell), WithoutNumbers(name));
+      shapes.emplace(game_.ImageOf(cell), WithoutNumbers(name));
       names.insert(name);
     }
     EXPECT_EQ(names.size(), std::size_t{CellCount});

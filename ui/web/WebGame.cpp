@@ -102,11 +102,11 @@ EMSCRIPTEN_KEEPALIVE void morlune_activate(int cell) {
   view->Flush();
 }
 
-// What stands on a cell (CellContent's numbers: open, cat, fence, cross), for the page to ask
-// for a cell's name again only when this has changed.
+// What stands on a cell (its picture's number), for the page to ask for a cell's name again
+// only when this has changed.
 EMSCRIPTEN_KEEPALIVE int morlune_cell_content(int cell) {
   if (!morlune::IsOnBoard(cell)) return -1;
-  return static_cast<int>(morlune::ContentOf(controller, cell));
+  return static_cast<int>(controller.ImageOf(cell));
 }
 
 // The cell's name as a screen reader reads it, in the page's language; valid until the next

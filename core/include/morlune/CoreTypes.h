@@ -77,6 +77,16 @@ using PerCell = std::array<T, CellCount + 1>;
 using Board = PerCell<CellCode>;
 // The cells of a game's preset crosses, in the order they were placed.
 using PresetCells = std::array<CellIndex, PresetWallCount>;
+
+// What stands on a cell, as the cell's picture shows it and a screen reader's name says it:
+// the cat on its cell, a cross on a preset wall, a fence on the player's, else an empty disc.
+constexpr CellImage ImageOfCell(const Board& board, CellIndex cat, CellIndex cell) {
+  if (cell == cat) return CatImage;
+  if (board[static_cast<std::size_t>(cell)] == PresetWall) return CrossImage;
+  if (board[static_cast<std::size_t>(cell)] == PlayerWall) return FenceImage;
+  return EmptyCellImage;
+}
+
 using DistanceMap = PerCell<int>;
 using CatRoute = std::vector<CellIndex>;
 

@@ -60,6 +60,8 @@ class GameController {
   GameState State() const { return state_; }
   CellIndex CatCell() const { return catCell_; }
   const Board& Cells() const { return board_; }
+  // What stands on the cell now.
+  CellImage ImageOf(CellIndex cell) const { return ImageOfCell(board_, catCell_, cell); }
   const DistanceMap& Distances() const { return distanceMap_; }
   const CatRoute& Route() const { return route_; }
   // The last turn played in this game; a refused one before the first.

@@ -1,6 +1,5 @@
 #include "morlune/BoardSpeech.h"
 
-#include <array>
 #include <string_view>
 
 #include "morlune/BoardGeometry.h"
@@ -34,23 +33,25 @@ std::string AtCell(std::string_view pattern, CellIndex cell, const TextCatalog& 
   return FillNumbers(texts.Text(pattern), {RowOf(cell) + 1, ColumnOf(cell) + 1});
 }
 
-}  // namespace
-
-CellContent ContentOf(const GameController& game, CellIndex cell) {
-  if (cell == game.CatCell()) return CellContent::Cat;
-  switch (game.Cells()[cell]) {
-    case PlayerWall:
-      return CellContent::Fence;
-    case PresetWall:
-      return CellContent::Cross;
-    default:
-      return CellContent::Open;
+// A cell's name says in words what its picture shows.
+std::string_view NamePattern(CellImage shown) {
+  switch (shown) {
+    case CatImage:
+      return CatCellName;
+    case FenceImage:
+      return FenceCellName;
+    case CrossImage:
+      return CrossCellName;
+    case EmptyCellImage:
+      break;
   }
+  return OpenCellName;
 }
 
+}  // namespace
+
 std::string CellName(const GameController& game, CellIndex cell, const TextCatalog& texts) {
-  constexpr std::array patterns{OpenCellName, CatCellName, FenceCellName, CrossCellName};
-  return AtCell(patterns[static_cast<std::size_t>(ContentOf(game, cell))], cell, texts);
+  return AtCell(NamePattern(game.ImageOf(cell)), cell, texts);
 }
 
 std::string NewGameAnnouncement(const GameController& game, const TextCatalog& texts) {

@@ -11,11 +11,6 @@
 
 namespace morlune {
 
-// What stands on a cell, as a player hears it.
-enum class CellContent { Open, Cat, Fence, Cross };
-
-CellContent ContentOf(const GameController& game, CellIndex cell);
-
 // The cell by its row and column, counted from 1 with the row first, and what stands on it:
 // "Row 3, column 5, open" in English.
 std::string CellName(const GameController& game, CellIndex cell, const TextCatalog& texts);
