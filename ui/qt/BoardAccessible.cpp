@@ -20,10 +20,10 @@ namespace {
 // Three of the accessibility service's pointer looks, and the time to pass the press on.
 constexpr int ReaderCatchUpMilliseconds = 300;
 
-// Which canvas each BoardAccessibility speaks for, so that the interface factory finds it.
-QHash<const QObject*, BoardAccessibility*>& Speakers() {
-  static QHash<const QObject*, BoardAccessibility*> speakers;
-  return speakers;
+// Which canvas each BoardAccessible speaks for, so that the interface factory finds it.
+QHash<const QObject*, BoardAccessible*>& BoardsByCanvas() {
+  static QHash<const QObject*, BoardAccessible*> boards;
+  return boards;
 }
 
 class BoardTableAccessible;
@@ -80,7 +80,7 @@ class BoardCellAccessible final : public QAccessibleInterface,
 // The canvas as a table of its cells, row by row.
 class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  BoardTableAccessible(BoardCanvas& canvas, BoardAccessibility& board)
+  BoardTableAccessible(BoardCanvas& canvas, BoardAccessible& board)
       : QAccessibleWidget(&canvas, QAccessible::Table), board_(&board) {}
 
   ~BoardTableAccessible() override {
@@ -88,7 +88,7 @@ class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleT
       if (id != 0) QAccessible::deleteAccessibleInterface(id);
   }
 
-  BoardAccessibility* Board() const { return board_; }
+  BoardAccessible* Board() const { return board_; }
 
   QAccessibleInterface* Cell(CellIndex cell) const {
     if (!IsOnBoard(cell)) return nullptr;
@@ -100,10 +100,10 @@ class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleT
     return QAccessible::accessibleInterface(id);
   }
 
-  // The cursor's cell while the board has the keyboard and a game has given it a cursor.
+  // The board's focused cell while the canvas has the keyboard: AT-SPI takes a focused cell
+  // as where the keyboard is, which Qt leaves to the widget to say.
   CellIndex FocusedCell() const {
-    const BoardCursor& cursor = board_->Input().Cursor();
-    return board_->Canvas().hasFocus() && cursor.Exists() ? cursor.Cell() : NoCell;
+    return board_->Canvas().hasFocus() ? board_->Tracker().FocusedCell() : NoCell;
   }
 
   bool isValid() const override { return QAccessibleWidget::isValid() && board_; }
@@ -153,7 +153,7 @@ class BoardTableAccessible final : public QAccessibleWidget, public QAccessibleT
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  QPointer<BoardAccessibility> board_;
+  QPointer<BoardAccessible> board_;
   mutable std::array<QAccessible::Id, CellCount + 1> cellIds_{};
 };
 
@@ -174,13 +174,13 @@ QAccessibleInterface* BoardCellAccessible::table() const {
 }
 
 QString BoardCellAccessible::text(QAccessible::Text t) const {
-  const BoardAccessibility* board = table_.Board();
+  const BoardAccessible* board = table_.Board();
   if (t != QAccessible::Name || board == nullptr) return {};
   return ToQString(CellName(board->Input().Game(), cell_, board->Input().Texts()));
 }
 
 QRect BoardCellAccessible::rect() const {
-  const BoardAccessibility* board = table_.Board();
+  const BoardAccessible* board = table_.Board();
   if (board == nullptr) return {};
   const PixelRect square = CellSquare(cell_);
   return {board->Canvas().mapToGlobal(QPoint(square.x, square.y)),
@@ -195,7 +195,7 @@ QAccessible::State BoardCellAccessible::state() const {
 }
 
 void BoardCellAccessible::doAction(const QString& actionName) {
-  BoardAccessibility* board = table_.Board();
+  BoardAccessible* board = table_.Board();
   if (actionName != pressAction() || board == nullptr) return;
   // Later, from the event loop: a turn may open the end box, whose own loop would otherwise
   // hold the screen reader's call unanswered until the box closes.
@@ -205,7 +205,7 @@ void BoardCellAccessible::doAction(const QString& actionName) {
 // What a screen reader speaks when it is shown: the last announcement, as a notification.
 class BoardAnnouncementAccessible final : public QAccessibleObject {
  public:
-  explicit BoardAnnouncementAccessible(BoardAccessibility& board)
+  explicit BoardAnnouncementAccessible(BoardAccessible& board)
       : QAccessibleObject(&board), board_(board) {}
 
   QAccessibleInterface* parent() const override {
@@ -221,16 +221,19 @@ class BoardAnnouncementAccessible final : public QAccessibleObject {
   QAccessible::State state() const override { return {}; }
 
  private:
-  BoardAccessibility& board_;
+  BoardAccessible& board_;
 };
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (object == nullptr) return nullptr;
-  if (auto* board = qobject_cast<BoardAccessibility*>(object)) {
+  if (auto* board = qobject_cast<BoardAccessible*>(object)) {
     return new BoardAnnouncementAccessible(*board);
   }
-  if (BoardAccessibility* board = BoardAccessibility::For(object))
+  if (BoardAccessible* board = BoardAccessible::For(object)) {
+    // The reader meets the board as it stands; only what changes after is told.
+    board->Tracker().Acquaint();
     return new BoardTableAccessible(board->Canvas(), *board);
+  }
   return nullptr;
 }
 
@@ -240,57 +243,54 @@ BoardTableAccessible* TableOf(BoardCanvas& canvas) {
 
 }  // namespace
 
-BoardAccessibility::BoardAccessibility(BoardCanvas& canvas, BoardInput& input)
+BoardAccessible::BoardAccessible(BoardCanvas& canvas, BoardInput& input)
     : canvas_(canvas), input_(input) {
   static const bool installed = [] {
     QAccessible::installFactory(InterfaceFor);
     return true;
   }();
   static_cast<void>(installed);
-  Speakers().insert(&canvas, this);
+  BoardsByCanvas().insert(&canvas, this);
   canvas.installEventFilter(this);
   input.SetAnnouncer([this](const std::string& text) { Announce(text); });
 }
 
-BoardAccessibility::~BoardAccessibility() {
+BoardAccessible::~BoardAccessible() {
   input_.SetAnnouncer(nullptr);
-  Speakers().remove(&canvas_);
+  BoardsByCanvas().remove(&canvas_);
 }
 
-BoardAccessibility* BoardAccessibility::For(const QObject* canvas) {
-  return Speakers().value(canvas, nullptr);
+BoardAccessible* BoardAccessible::For(const QObject* canvas) {
+  return BoardsByCanvas().value(canvas, nullptr);
 }
 
-void BoardAccessibility::Activate(CellIndex cell) {
+void BoardAccessible::Activate(CellIndex cell) {
   input_.Activate(cell);
   BoardChanged();
 }
 
-void BoardAccessibility::BoardChanged() {
+void BoardAccessible::BoardChanged() {
   if (!QAccessible::isActive()) return;
   BoardTableAccessible* table = TableOf(canvas_);
   if (table == nullptr) return;
-  for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-    std::string name = CellName(input_.Game(), cell, input_.Texts());
-    std::string& told = toldNames_[static_cast<std::size_t>(cell)];
-    if (name == told) continue;
-    told = std::move(name);
-    QAccessibleEvent changed(table->Cell(cell), QAccessible::NameChanged);
+  const ReaderNews news = tracker_.Update();
+  for (const RenamedCell& renamed : news.renamed) {
+    QAccessibleEvent changed(table->Cell(renamed.cell), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
-  if (table->FocusedCell() != toldFocus_) TellFocus();
+  if (news.focusMoved) TellFocus();
 }
 
-void BoardAccessibility::TellFocus() {
+void BoardAccessible::TellFocus() {
   BoardTableAccessible* table = TableOf(canvas_);
   if (table == nullptr) return;
-  toldFocus_ = table->FocusedCell();
-  if (toldFocus_ == NoCell) return;
-  QAccessibleEvent focus(table->Cell(toldFocus_), QAccessible::Focus);
+  const CellIndex focused = table->FocusedCell();
+  if (focused == NoCell) return;
+  QAccessibleEvent focus(table->Cell(focused), QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
 }
 
-void BoardAccessibility::Announce(const std::string& text) {
+void BoardAccessible::Announce(const std::string& text) {
   BoardChanged();
   if (!QAccessible::isActive()) return;
   announcement_ = ToQString(text);
@@ -299,7 +299,7 @@ void BoardAccessibility::Announce(const std::string& text) {
   if (input_.Game().State() == GameState::Over) LetTheReaderCatchUp();
 }
 
-void BoardAccessibility::LetTheReaderCatchUp() {
+void BoardAccessible::LetTheReaderCatchUp() {
   // The end box opens next. A screen reader learns of a mouse press only when the desktop's
   // accessibility service next looks at the pointer (every 100 ms when it is still); if the
   // box is already the active window by then, Orca takes the press as having activated it
@@ -310,13 +310,11 @@ void BoardAccessibility::LetTheReaderCatchUp() {
   pause.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool BoardAccessibility::eventFilter(QObject* watched, QEvent* event) {
+bool BoardAccessible::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &canvas_ && QAccessible::isActive()) {
     if (event->type() == QEvent::FocusIn) {
       // After Qt has told of the canvas's own focus, the cell within it has it.
       QTimer::singleShot(0, this, [this] { TellFocus(); });
-    } else if (event->type() == QEvent::FocusOut) {
-      toldFocus_ = NoCell;
     }
   }
   return QObject::eventFilter(watched, event);

@@ -7,24 +7,24 @@
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <string>
 
 #include "morlune/BoardInput.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/ReaderTracker.h"
 
 namespace morlune {
 
 class BoardCanvas;
 
-class BoardAccessibility final : public QObject {
+class BoardAccessible final : public QObject {
   Q_OBJECT
 
  public:
   // Speaks for the board that input plays on canvas; both must outlive it. It takes the
   // input's announcer.
-  BoardAccessibility(BoardCanvas& canvas, BoardInput& input);
-  ~BoardAccessibility() override;
+  BoardAccessible(BoardCanvas& canvas, BoardInput& input);
+  ~BoardAccessible() override;
 
   // Call after the player moved the cursor or played: tells a listening screen reader which
   // cells' names changed and where the focus went. Cheap when none listens.
@@ -35,10 +35,11 @@ class BoardAccessibility final : public QObject {
 
   BoardCanvas& Canvas() const { return canvas_; }
   const BoardInput& Input() const { return input_; }
+  ReaderTracker& Tracker() { return tracker_; }
   const QString& Announcement() const { return announcement_; }
 
   // The one for this canvas, if any.
-  static BoardAccessibility* For(const QObject* canvas);
+  static BoardAccessible* For(const QObject* canvas);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,13 +48,12 @@ class BoardAccessibility final : public QObject {
   void Announce(const std::string& text);
   // Waits, before a box opens, for the screen reader to hear of the press that opened it.
   void LetTheReaderCatchUp();
+  // Tells the reader of the focused cell, while the canvas holds the keyboard.
   void TellFocus();
 
   BoardCanvas& canvas_;
   BoardInput& input_;
-  // The names a screen reader was last told, or empty before it was told any.
-  std::array<std::string, CellCount + 1> toldNames_;
-  CellIndex toldFocus_ = NoCell;
+  ReaderTracker tracker_{input_};
   // What this object, shown as a notification, last gave a screen reader to speak.
   QString announcement_;
 };

@@ -54,7 +54,7 @@ class MainWindow final : public QMainWindow {
   // and keys.
   BoardInput input_;
   // What a screen reader hears of the board, and how it plays it.
-  BoardAccessibility accessibility_;
+  BoardAccessible accessibility_;
   QPointer<QMessageBox> aboutBox_;
 };
 
