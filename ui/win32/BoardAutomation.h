@@ -18,6 +18,7 @@
 
 #include "morlune/BoardInput.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/ReaderTracker.h"
 
 namespace morlune {
 
@@ -32,8 +33,8 @@ struct AutomationEvents {
   std::function<void(IRawElementProviderSimple* board, const std::wstring& text)> notify;
 };
 
-// Through UI Automation's library, loaded at the first event; a system without notifications
-// (before Windows 10 1709, or Wine 8.0) announces no turns.
+// Through UI Automation's library (UiAutomationLibrary.h), loaded at the first event; a system
+// without notifications (before Windows 10 1709, or Wine 8.0) announces no turns.
 AutomationEvents SystemAutomationEvents();
 
 class BoardElement;
@@ -71,16 +72,15 @@ class BoardAutomation {
   friend class CellElement;
 
   void Disconnect();
-  CellIndex FocusedCell() const;
+  CellIndex FocusedCell() const { return tracker_.FocusedCell(); }
 
   HWND board_;
   BoardInput& input_;
   AutomationEvents events_;
   BoardElement* root_ = nullptr;  // holds a reference while it exists
   std::array<CellElement*, CellCount + 1> cells_{};
-  // What clients were last told: each cell's name and the focused cell.
-  std::array<std::string, CellCount + 1> names_;
-  CellIndex focused_ = NoCell;
+  // What clients were last told.
+  ReaderTracker tracker_{input_};
 };
 
 }  // namespace morlune
