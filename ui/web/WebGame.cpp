@@ -1,6 +1,7 @@
 // The program behind the page, with the cell pictures built in. The page's script calls these
 // functions: it opens the board, forwards menu commands, board presses, board keys and the
-// cells a screen reader activates, and reads the cells' names for its accessible grid. The
+// cells a screen reader activates, and asks which cells' names to show anew in its accessible
+// grid and which cell has its focus. The
 // controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
@@ -22,6 +23,7 @@
 #include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
 #include "morlune/MillisecondClock.h"
+#include "morlune/ReaderTracker.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ std::optional<morlune::WebBoardView> view;
 // The one way in for what the player does to the board, with the keyboard cursor; it exists
 // once the view does.
 std::optional<morlune::BoardInput> input;
+// What the page's grid was last told, and what it must be told next.
+std::optional<morlune::ReaderTracker> reader;
+morlune::ReaderNews readerNews;
 
 }  // namespace
 
@@ -54,6 +59,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_open_board(double scale) {
                BuiltInScaledSet);
   view->SetDeviceScale(scale);
   input.emplace(controller, *view, morlune::PageCatalog());
+  reader.emplace(*input);
   // Each turn goes to the page's live region, the one that ends a game before its box opens.
   input->SetAnnouncer([](const std::string& text) { morlune_page_announce(text.c_str()); });
 }
@@ -102,20 +108,28 @@ EMSCRIPTEN_KEEPALIVE void morlune_activate(int cell) {
   view->Flush();
 }
 
-// What stands on a cell (its picture's number), for the page to ask for a cell's name again
-// only when this has changed.
-EMSCRIPTEN_KEEPALIVE int morlune_cell_content(int cell) {
-  if (!morlune::IsOnBoard(cell)) return -1;
-  return static_cast<int>(controller.ImageOf(cell));
+// What the page's grid must be told since it was last told: returns how many cells' names
+// changed, which the page then reads one by one, and keeps the focus for it to read.
+EMSCRIPTEN_KEEPALIVE int morlune_reader_update() {
+  if (!reader) return 0;
+  readerNews = reader->Update();
+  return static_cast<int>(readerNews.renamed.size());
 }
 
-// The cell's name as a screen reader reads it, in the page's language; valid until the next
-// call.
-EMSCRIPTEN_KEEPALIVE const char* morlune_cell_name(int cell) {
-  static std::string name;
-  name = morlune::IsOnBoard(cell) ? morlune::CellName(controller, cell, morlune::PageCatalog())
-                                  : std::string();
-  return name.c_str();
+EMSCRIPTEN_KEEPALIVE int morlune_reader_renamed_cell(int nth) {
+  if (nth < 0 || static_cast<std::size_t>(nth) >= readerNews.renamed.size()) return morlune::NoCell;
+  return readerNews.renamed[static_cast<std::size_t>(nth)].cell;
+}
+
+// The renamed cell's name as a screen reader reads it, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* morlune_reader_renamed_name(int nth) {
+  if (nth < 0 || static_cast<std::size_t>(nth) >= readerNews.renamed.size()) return "";
+  return readerNews.renamed[static_cast<std::size_t>(nth)].now.c_str();
+}
+
+// The cell that took the grid's focus at the last update, or NoCell when the focus stayed.
+EMSCRIPTEN_KEEPALIVE int morlune_reader_focus_moved_to() {
+  return readerNews.focusMoved ? readerNews.focus : morlune::NoCell;
 }
 
 // The keyboard cursor as the page and its tests see it: whether there is one yet (not before

@@ -1,12 +1,10 @@
-// The board for screen readers: the grid's cells named as the program names them, the
-// cursor's cell as its active one, and a live region that tells each turn.
+// The board for screen readers: the grid's cells named as the program names them, the cell
+// that has the board's focus as its active one, and a live region that tells each turn.
 
 const announcement = document.getElementById('announcement');
 
-// The grid's cells by number from 1, row by row as the board's, and what stood on each when
-// it was last named (the program's number for it).
+// The grid's cells by number from 1, row by row as the board's.
 const cellElements = [null];
-const namedContents = [null];
 
 // The grid has its cells from the first game on: before that the board shows none.
 function BuildGrid() {
@@ -20,7 +18,6 @@ function BuildGrid() {
       cell.id = `cell-${cellElements.length}`;
       cell.dataset.cell = cellElements.length;
       cellElements.push(cell);
-      namedContents.push(-1);
       element.append(cell);
     }
     rows.push(element);
@@ -28,21 +25,18 @@ function BuildGrid() {
   grid.replaceChildren(...rows);
 }
 
-// Names again the cells on which something changed, and makes the cursor's cell the grid's
-// active one, which a screen reader then speaks.
+// Names again the cells whose names the program says changed, and makes the cell that took
+// the focus the grid's active one, which a screen reader then speaks.
 function ShowBoardToReaders() {
   if (!gameStarted) return;
   if (cellElements.length === 1) BuildGrid();
-  for (let cell = 1; cell < cellElements.length; ++cell) {
-    const content = game._morlune_cell_content(cell);
-    if (content === namedContents[cell]) continue;
-    namedContents[cell] = content;
-    cellElements[cell].textContent =
-      game.ccall('morlune_cell_name', 'string', ['number'], [cell]);
+  const renamed = game._morlune_reader_update();
+  for (let nth = 0; nth < renamed; ++nth) {
+    cellElements[game._morlune_reader_renamed_cell(nth)].textContent =
+      game.ccall('morlune_reader_renamed_name', 'string', ['number'], [nth]);
   }
-  if (game._morlune_cursor_exists()) {
-    grid.setAttribute('aria-activedescendant', cellElements[game._morlune_cursor_cell()].id);
-  }
+  const focus = game._morlune_reader_focus_moved_to();
+  if (focus) grid.setAttribute('aria-activedescendant', cellElements[focus].id);
 }
 
 // What the program tells of a new game or a turn, the turn that ends a game before its box:
