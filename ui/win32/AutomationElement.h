@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "UiaProviderInterfaces.h"
+
 namespace morlune {
 
 class BoardAutomation;
@@ -42,9 +44,17 @@ HRESULT ReturnAddRefed(Interface* object, IUnknown** out) {
   return S_OK;
 }
 
+// Answers a property getter's out-parameter.
+template <typename Value>
+HRESULT ReturnValue(Value* out, Value value) {
+  if (out == nullptr) return E_POINTER;
+  *out = value;
+  return S_OK;
+}
+
 // What every element of the board answers alike: its references, that the window provides it,
-// and its place among the fragments; each element adds the interfaces of its patterns and
-// hands them out in OtherInterface.
+// its place on the screen and that it embeds no other roots; each element adds the interfaces
+// of its patterns and hands them out in OtherInterface.
 template <typename... Patterns>
 class Element : public IRawElementProviderSimple,
                 public IRawElementProviderFragment,
@@ -77,8 +87,34 @@ class Element : public IRawElementProviderSimple,
 
   // IRawElementProviderSimple
   HRESULT STDMETHODCALLTYPE get_ProviderOptions(enum ProviderOptions* options) final {
-    if (options == nullptr) return E_POINTER;
-    *options = static_cast<enum ProviderOptions>(ProviderOptions);
+    return ReturnValue(options, static_cast<enum ProviderOptions>(ProviderOptions));
+  }
+  HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) final {
+    if (provider == nullptr) return E_POINTER;
+    *provider = nullptr;
+    if (owner_ == nullptr) return uia::ElementNotAvailable;
+    IUnknown* const found = Pattern(pattern);
+    return found != nullptr ? ReturnAddRefed(found, provider) : S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) final {
+    if (value == nullptr) return E_POINTER;
+    VariantInit(value);
+    if (owner_ == nullptr) return uia::ElementNotAvailable;
+    Property(property, value);
+    return S_OK;
+  }
+
+  // IRawElementProviderFragment
+  HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* bounds) final {
+    if (bounds == nullptr) return E_POINTER;
+    *bounds = {};
+    if (owner_ == nullptr) return uia::ElementNotAvailable;
+    *bounds = ScreenBounds();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** roots) final {
+    if (roots == nullptr) return E_POINTER;
+    *roots = nullptr;
     return S_OK;
   }
 
@@ -86,6 +122,13 @@ class Element : public IRawElementProviderSimple,
   virtual ~Element() = default;
   // The interface of one of the element's patterns by its ID, or nullptr.
   virtual void* OtherInterface(REFIID id) = 0;
+  // The provider of one of the element's patterns, or nullptr; asked only while its window is
+  // there, as are the two below.
+  virtual IUnknown* Pattern(PATTERNID pattern) = 0;
+  // Writes the property's value into an empty VARIANT, or leaves it empty for none.
+  virtual void Property(PROPERTYID property, VARIANT* value) = 0;
+  // Where the element is shown, in screen pixels.
+  virtual UiaRect ScreenBounds() const = 0;
 
   BoardAutomation* owner_;
 

@@ -27,18 +27,11 @@ class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::
   using Element::Element;
 
   // IRawElementProviderSimple
-  HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) override {
-    if (provider == nullptr) return E_POINTER;
-    *provider = nullptr;
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    if (pattern == UIA_GridPatternId)
-      return ReturnAddRefed(static_cast<uia::GridProvider*>(this), provider);
-    return S_OK;
+  IUnknown* Pattern(PATTERNID pattern) override {
+    if (pattern == UIA_GridPatternId) return static_cast<uia::GridProvider*>(this);
+    return nullptr;
   }
-  HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) override {
-    if (value == nullptr) return E_POINTER;
-    VariantInit(value);
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
+  void Property(PROPERTYID property, VARIANT* value) override {
     switch (property) {
       case UIA_NamePropertyId:
         SetText(value, ToWide(BoardName(owner_->input_.Texts())));
@@ -52,7 +45,6 @@ class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::
       default:
         break;  // the host element's answer, or none
     }
-    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** host) override {
     if (host == nullptr) return E_POINTER;
@@ -68,18 +60,6 @@ class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::
     if (id == nullptr) return E_POINTER;
     *id = nullptr;  // a root hosted by a window takes the window's
     return owner_ != nullptr ? S_OK : uia::ElementNotAvailable;
-  }
-  HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* bounds) override {
-    if (bounds == nullptr) return E_POINTER;
-    *bounds = {};
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    *bounds = ScreenRect(owner_->board_, {0, 0, BoardWidth, BoardHeight});
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** roots) override {
-    if (roots == nullptr) return E_POINTER;
-    *roots = nullptr;
-    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE SetFocus() override {
     return owner_ != nullptr ? S_OK : uia::ElementNotAvailable;
@@ -99,14 +79,10 @@ class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::
   // The grid
   HRESULT STDMETHODCALLTYPE GetItem(int row, int column, IRawElementProviderSimple** item) override;
   HRESULT STDMETHODCALLTYPE get_RowCount(int* count) override {
-    if (count == nullptr) return E_POINTER;
-    *count = BoardSide;
-    return S_OK;
+    return ReturnValue(count, int{BoardSide});
   }
   HRESULT STDMETHODCALLTYPE get_ColumnCount(int* count) override {
-    if (count == nullptr) return E_POINTER;
-    *count = BoardSide;
-    return S_OK;
+    return ReturnValue(count, int{BoardSide});
   }
 
  private:
@@ -117,6 +93,9 @@ class BoardElement final : public Element<IRawElementProviderFragmentRoot, uia::
       return static_cast<IRawElementProviderFragmentRoot*>(this);
     if (id == uia::GridProviderId) return static_cast<uia::GridProvider*>(this);
     return nullptr;
+  }
+  UiaRect ScreenBounds() const override {
+    return ScreenRect(owner_->board_, {0, 0, BoardWidth, BoardHeight});
   }
 
   // Hands out a cell as a fragment, or nothing for NoCell.
@@ -129,22 +108,12 @@ class CellElement final : public Element<uia::GridItemProvider, uia::InvokeProvi
   CellElement(BoardAutomation& owner, CellIndex cell) : Element(owner), cell_(cell) {}
 
   // IRawElementProviderSimple
-  HRESULT STDMETHODCALLTYPE GetPatternProvider(PATTERNID pattern, IUnknown** provider) override {
-    if (provider == nullptr) return E_POINTER;
-    *provider = nullptr;
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    if (pattern == UIA_GridItemPatternId) {
-      return ReturnAddRefed(static_cast<uia::GridItemProvider*>(this), provider);
-    }
-    if (pattern == UIA_InvokePatternId) {
-      return ReturnAddRefed(static_cast<uia::InvokeProvider*>(this), provider);
-    }
-    return S_OK;
+  IUnknown* Pattern(PATTERNID pattern) override {
+    if (pattern == UIA_GridItemPatternId) return static_cast<uia::GridItemProvider*>(this);
+    if (pattern == UIA_InvokePatternId) return static_cast<uia::InvokeProvider*>(this);
+    return nullptr;
   }
-  HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) override {
-    if (value == nullptr) return E_POINTER;
-    VariantInit(value);
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
+  void Property(PROPERTYID property, VARIANT* value) override {
     switch (property) {
       case UIA_NamePropertyId:
         SetText(value, ToWide(CellName(owner_->input_.Game(), cell_, owner_->input_.Texts())));
@@ -167,7 +136,6 @@ class CellElement final : public Element<uia::GridItemProvider, uia::InvokeProvi
       default:
         break;
     }
-    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** host) override {
     if (host == nullptr) return E_POINTER;
@@ -208,60 +176,24 @@ class CellElement final : public Element<uia::GridItemProvider, uia::InvokeProvi
     }
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_BoundingRectangle(UiaRect* bounds) override {
-    if (bounds == nullptr) return E_POINTER;
-    *bounds = {};
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    *bounds = ScreenRect(owner_->board_, CellSquare(cell_));
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetEmbeddedFragmentRoots(SAFEARRAY** roots) override {
-    if (roots == nullptr) return E_POINTER;
-    *roots = nullptr;
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE SetFocus() override {
     // Only the arrows move the cursor: a cell is focused by walking to it, never by a jump
     // that would leave the keys somewhere the player did not take them.
     return owner_ != nullptr ? uia::NotSupported : uia::ElementNotAvailable;
   }
   HRESULT STDMETHODCALLTYPE get_FragmentRoot(IRawElementProviderFragmentRoot** root) override {
-    if (root == nullptr) return E_POINTER;
-    *root = nullptr;
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    *root = owner_->root_;
-    (*root)->AddRef();
-    return S_OK;
+    return ReturnRoot(root);
   }
 
   // The grid item
-  HRESULT STDMETHODCALLTYPE get_Row(int* row) override {
-    if (row == nullptr) return E_POINTER;
-    *row = RowOf(cell_);
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE get_Row(int* row) override { return ReturnValue(row, RowOf(cell_)); }
   HRESULT STDMETHODCALLTYPE get_Column(int* column) override {
-    if (column == nullptr) return E_POINTER;
-    *column = ColumnOf(cell_);
-    return S_OK;
+    return ReturnValue(column, ColumnOf(cell_));
   }
-  HRESULT STDMETHODCALLTYPE get_RowSpan(int* span) override {
-    if (span == nullptr) return E_POINTER;
-    *span = 1;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE get_ColumnSpan(int* span) override {
-    if (span == nullptr) return E_POINTER;
-    *span = 1;
-    return S_OK;
-  }
+  HRESULT STDMETHODCALLTYPE get_RowSpan(int* span) override { return ReturnValue(span, 1); }
+  HRESULT STDMETHODCALLTYPE get_ColumnSpan(int* span) override { return ReturnValue(span, 1); }
   HRESULT STDMETHODCALLTYPE get_ContainingGrid(IRawElementProviderSimple** grid) override {
-    if (grid == nullptr) return E_POINTER;
-    *grid = nullptr;
-    if (owner_ == nullptr) return uia::ElementNotAvailable;
-    *grid = owner_->root_;
-    (*grid)->AddRef();
-    return S_OK;
+    return ReturnRoot(grid);
   }
 
   // Invoke
@@ -279,11 +211,23 @@ class CellElement final : public Element<uia::GridItemProvider, uia::InvokeProvi
  private:
   ~CellElement() override = default;
 
+  // Hands out the board's element, the root of every cell's fragment and its grid.
+  template <typename Interface>
+  HRESULT ReturnRoot(Interface** out) {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    if (owner_ == nullptr) return uia::ElementNotAvailable;
+    *out = owner_->root_;
+    (*out)->AddRef();
+    return S_OK;
+  }
+
   void* OtherInterface(REFIID id) override {
     if (id == uia::GridItemProviderId) return static_cast<uia::GridItemProvider*>(this);
     if (id == uia::InvokeProviderId) return static_cast<uia::InvokeProvider*>(this);
     return nullptr;
   }
+  UiaRect ScreenBounds() const override { return ScreenRect(owner_->board_, CellSquare(cell_)); }
 
   const CellIndex cell_;
 };
