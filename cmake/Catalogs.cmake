@@ -1,7 +1,9 @@
 # The translations in po/, compiled with msgfmt and turned into tables the program carries:
-# MORLUNE_LANGUAGES lists them, one for each PO file in po/, sorted; morlune_catalog_tables(OUTPUT)
-# writes the C++ source with every one of them, and morlune_translated_file(OUTPUT MODE TEMPLATE)
-# merges their translations into a desktop entry or an XML file.
+# MORLUNE_CATALOG_LANGUAGES lists every PO file in po/, sorted, and MORLUNE_LANGUAGES those the
+# program carries, all but the language its texts are written in (po/source-language);
+# morlune_catalog_tables(OUTPUT) writes the C++ source with each of the latter, and
+# morlune_translated_file(OUTPUT MODE TEMPLATE) merges every catalog's translations into a
+# desktop entry or an XML file.
 find_program(MORLUNE_MSGFMT msgfmt REQUIRED)
 find_program(MORLUNE_MSGGREP msggrep REQUIRED)
 set(MORLUNE_PO_DIR ${PROJECT_SOURCE_DIR}/po)
@@ -9,22 +11,26 @@ set(MORLUNE_CATALOG_TABLES_TOOL ${CMAKE_CURRENT_LIST_DIR}/catalog_tables.py)
 # A PO file added or removed configures the build again, so a language is just its PO file.
 file(GLOB MORLUNE_PO_FILES CONFIGURE_DEPENDS ${MORLUNE_PO_DIR}/*.po)
 list(SORT MORLUNE_PO_FILES)
-set(MORLUNE_LANGUAGES)
+set(MORLUNE_CATALOG_LANGUAGES)
 foreach(file IN LISTS MORLUNE_PO_FILES)
   get_filename_component(language ${file} NAME_WLE)
-  list(APPEND MORLUNE_LANGUAGES ${language})
+  list(APPEND MORLUNE_CATALOG_LANGUAGES ${language})
 endforeach()
+file(STRINGS ${MORLUNE_PO_DIR}/source-language MORLUNE_SOURCE_LANGUAGE REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${MORLUNE_PO_DIR}/source-language)
+set(MORLUNE_LANGUAGES ${MORLUNE_CATALOG_LANGUAGES})
+list(REMOVE_ITEM MORLUNE_LANGUAGES ${MORLUNE_SOURCE_LANGUAGE})
 # msgfmt --desktop and --xml read the languages from a LINGUAS file in the directory of the PO
 # files: the build writes one, beside links to the PO files. It changes only when the languages
 # do, which is when what msgfmt merges must be written again.
 set(MORLUNE_MSGFMT_PO_DIR ${PROJECT_BINARY_DIR}/po)
 set(MORLUNE_LINGUAS_FILE ${MORLUNE_MSGFMT_PO_DIR}/LINGUAS)
 file(MAKE_DIRECTORY ${MORLUNE_MSGFMT_PO_DIR})
-foreach(language IN LISTS MORLUNE_LANGUAGES)
+foreach(language IN LISTS MORLUNE_CATALOG_LANGUAGES)
   file(CREATE_LINK ${MORLUNE_PO_DIR}/${language}.po ${MORLUNE_MSGFMT_PO_DIR}/${language}.po
        SYMBOLIC COPY_ON_ERROR)
 endforeach()
-list(JOIN MORLUNE_LANGUAGES "\n" morlune_linguas)
+list(JOIN MORLUNE_CATALOG_LANGUAGES "\n" morlune_linguas)
 file(CONFIGURE OUTPUT ${MORLUNE_LINGUAS_FILE} CONTENT "${morlune_linguas}\n" @ONLY)
 # The program's own sources among the files the catalogs translate: its tables carry their
 # texts, and not the desktop entry's or the AppStream record's, which are merged into those

@@ -4,7 +4,8 @@
 #                                           Chinese literal in the program's sources is marked,
 #                                           and the page's own files hold none
 #   check-catalogs.sh catalog LANG          LANG's PO file compiles, checked, with every
-#                                           message of the template translated and none fuzzy
+#                                           message of the template it translates
+#                                           (po/catalog-template.sh) translated and none fuzzy
 #   check-catalogs.sh i18nspector           Debian's i18nspector reports no error
 #   check-catalogs.sh pofilter              translate-toolkit's pofilter finds nothing wrong
 #                                           in access keys, printf formats, escapes or newlines
@@ -56,8 +57,11 @@ check_catalog() {
     fail "$file has fuzzy messages"
   [ -z "$(msgattrib --only-obsolete "$file" | grep '^#~' || true)" ] ||
     fail "$file keeps obsolete messages: merge it with the template again"
-  # Every message of the template, translated.
-  msgcmp "$file" "$po/morlune.pot" || fail "$file lacks messages of the template"
+  # Every message of the template it translates, and no more.
+  "$po/catalog-template.sh" "$language" "$scratch/template.pot"
+  msgcmp "$file" "$scratch/template.pot" || fail "$file lacks messages of the template"
+  msgcmp --use-untranslated "$scratch/template.pot" "$file" ||
+    fail "$file has messages its template does not"
   grep -q "^\"Language: $language\\\\n\"" "$file" || fail "$file does not say Language: $language"
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A language is its PO file in po/ and nothing else: the catalogs of a copy of po/ are built,
 # a PO file is added and the build run again with no other file edited, and the program's
-# tables, desktop entry and AppStream record carry the new language; removed, they lose it.
+# tables, desktop entry and AppStream record carry the new language; removed, they lose it. The
+# tables leave out the language the program's texts are written in (po/source-language).
 #   check-new-language.sh CMAKE GENERATOR
 set -euo pipefail
 cmake="$1"
@@ -16,6 +17,8 @@ build="$scratch/build"
 mkdir -p "$source"
 cp -R "$root/po" "$source/po"
 app=io.github.morlune.Morlune
+source_language="$(grep -v '^#' "$source/po/source-language")"
+[ -f "$source/po/$source_language.po" ] || fail "po/ has no catalog for the source language"
 cat > "$source/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.25)
 project(Catalogs LANGUAGES NONE)
@@ -31,29 +34,26 @@ add_custom_target(translated ALL DEPENDS \${PROJECT_BINARY_DIR}/CatalogTables.cp
 CMAKE
 
 # The languages the build carries, each where it shows: one line for each of the tables, the
-# desktop entry and the AppStream record, those of the tables in their order; the texts the
-# templates themselves carry in other languages are not the catalogs'.
-desktop_languages() { sed -n 's/^Comment\[\([^]]*\)\]=.*/\1/p' "$1" | LC_ALL=C sort; }
-metainfo_languages() { sed -n 's/.*<summary xml:lang="\([^"]*\)">.*/\1/p' "$1" | LC_ALL=C sort; }
+# desktop entry and the AppStream record, those of the tables in their order.
 carried() {
   "$cmake" --build "$build" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "the build failed"; }
   sed -n 's/^    "\([^"]*\)", Entries_.*/\1/p' "$build/CatalogTables.cpp" | paste -sd' '
-  comm -23 <(desktop_languages "$build/$app.desktop") \
-           <(desktop_languages "$root/packaging/linux/$app.desktop") | paste -sd' '
-  comm -23 <(metainfo_languages "$build/$app.metainfo.xml") \
-           <(metainfo_languages "$root/packaging/linux/$app.metainfo.xml.in") | paste -sd' '
+  sed -n 's/^Comment\[\([^]]*\)\]=.*/\1/p' "$build/$app.desktop" | LC_ALL=C sort | paste -sd' '
+  sed -n 's/.*<summary xml:lang="\([^"]*\)">.*/\1/p' "$build/$app.metainfo.xml" | LC_ALL=C sort |
+    paste -sd' '
 }
-# Every language of po/, sorted, in all three.
+# Every language of po/, sorted, in all three, but for the source language in the tables.
 expect() {
-  local languages
+  local languages program_languages
   languages="$(cd "$source/po" && ls ./*.po | sed 's|^\./||; s|\.po$||' | LC_ALL=C sort | paste -sd' ')"
   [ -n "$languages" ] || fail "no PO files in the copy of po/"
+  program_languages="$(tr ' ' '\n' <<<"$languages" | grep -vxF "$source_language" | paste -sd' ')"
   local actual
   actual="$(carried)"
-  if [ "$actual" != "$(printf '%s\n%s\n%s' "$languages" "$languages" "$languages")" ]; then
+  if [ "$actual" != "$(printf '%s\n%s\n%s' "$program_languages" "$languages" "$languages")" ]; then
     fail "$1: po/ holds '$languages', but the tables, desktop entry and AppStream record carry:"$'\n'"$actual"
   fi
-  echo "$1: $languages"
+  echo "$1: $languages (the program's: $program_languages)"
 }
 
 "$cmake" -S "$source" -B "$build" -G "$generator" >"$scratch/configure.log" 2>&1 ||
