@@ -60,8 +60,9 @@ function(morlune_catalog_tables output)
     list(APPEND specs ${language}=${compiled})
   endforeach()
   add_custom_command(OUTPUT ${output}
-    COMMAND ${Python3_EXECUTABLE} ${MORLUNE_CATALOG_TABLES_TOOL} ${output} ${specs}
-    DEPENDS ${compiled_files} ${MORLUNE_CATALOG_TABLES_TOOL}
+    COMMAND ${Python3_EXECUTABLE} ${MORLUNE_CATALOG_TABLES_TOOL} ${output}
+            ${MORLUNE_SOURCE_LANGUAGE} ${specs}
+    DEPENDS ${compiled_files} ${MORLUNE_CATALOG_TABLES_TOOL} ${MORLUNE_PO_DIR}/source-language
     COMMENT "Writing the catalogs' tables" VERBATIM)
 endfunction()
 

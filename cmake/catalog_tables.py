@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Turns compiled catalogs (msgfmt's .mo files) into the C++ tables the program carries.
 
-  catalog_tables.py OUTPUT.cpp LANGUAGE=FILE.mo...
+  catalog_tables.py OUTPUT.cpp SOURCE_LANGUAGE LANGUAGE=FILE.mo...
 
-The program reads no files when it runs, so every catalog is compiled in. Each becomes a table
+The program reads no files when it runs, so every catalog is compiled in, and the name of the
+language its texts are written in beside them. Each becomes a table
 of its messages sorted by context and source text, each translation holding its plural forms
 separated by NUL bytes, and its plural rule from the Plural-Forms header, written as the C
 expression it is.
@@ -69,7 +70,7 @@ def catalog(language, path):
 
 
 def main():
-    output, specs = sys.argv[1], sys.argv[2:]
+    output, source_language, specs = sys.argv[1], sys.argv[2], sys.argv[3:]
     catalogs = [catalog(*spec.split("=", 1)) for spec in specs]
     out = ["// Written by cmake/catalog_tables.py from the compiled catalogs in po/; not edited.",
            '#include "CompiledCatalogs.h"', '#include "morlune/Catalogs.h"', "",
@@ -94,6 +95,7 @@ def main():
         out.append(f"    Catalog(Compiled_{language.replace('-', '_')}),")
     out.append("};")
     out.append(f"const std::size_t CompiledCatalogCount = {len(catalogs)};")
+    out.append(f'constinit const std::string_view SourceCatalogName = "{source_language}";')
     out.append("")
     out.append("}  // namespace morlune")
     out.append("")

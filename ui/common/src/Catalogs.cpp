@@ -142,7 +142,7 @@ std::string_view Catalog::CountedText(std::string_view context, std::string_view
 }
 
 std::string_view Catalog::Name() const {
-  return compiled_ == nullptr ? std::string_view("zh_CN") : compiled_->name;
+  return compiled_ == nullptr ? SourceCatalogName : compiled_->name;
 }
 
 std::string Catalog::LanguageTag() const {

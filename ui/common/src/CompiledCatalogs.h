@@ -24,8 +24,11 @@ struct CompiledCatalog {
 };
 
 class Catalog;
-// Every catalog, one for each PO file in po/, sorted by language code.
+// Every catalog the program carries, one for each PO file in po/ but the source language's,
+// sorted by language code.
 extern const Catalog CompiledCatalogList[];
 extern const std::size_t CompiledCatalogCount;
+// The name of the language the program's texts are written in (po/source-language).
+extern const std::string_view SourceCatalogName;
 
 }  // namespace morlune
