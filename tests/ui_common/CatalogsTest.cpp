@@ -102,7 +102,7 @@ TEST(ChooseCatalog, TheSourceTextsAreTodaysChinese) {
   EXPECT_EQ(CatSurroundedText(12, source), "猫被围住了！一共用了12步。");
 }
 
-TEST(Catalogs, EveryLanguageOfLinguasIsCarriedWithItsTag) {
+TEST(Catalogs, EveryTranslationIsCarriedWithItsTag) {
   std::vector<std::string> names;
   for (const Catalog& catalog : TranslatedCatalogs())
     names.emplace_back(catalog.Name());
