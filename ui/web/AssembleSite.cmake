@@ -25,39 +25,27 @@ endfunction()
 
 # Each fact becomes a variable for the page's files, named after it in capitals:
 #   text-board-name: BOARD_NAME_TEXT, the text as markup;
-#   menu-text-, menu-key-, menu-rest-game-menu: GAME_MENU_TEXT, the menu text as markup with
-#     its access key underlined, and GAME_MENU_KEY, the key that opens or chooses it;
 #   number-board-key-left: BOARD_KEY_LEFT, a number the page's script shares with the program;
+#   command-start-game: COMMAND_START_GAME, the name the page's markup and script give a menu
+#     command;
 #   board-width and the board's other facts: BOARD_WIDTH and so on.
+# The menus' facts (menus, menu-0-name and so on) are read where the menus are written.
 foreach(line IN LISTS fact_lines)
-  string(REGEX MATCH "^([a-z-]+)=(.*)$" matched "${line}")
+  string(REGEX MATCH "^([a-z0-9-]+)=(.*)$" matched "${line}")
   set(name "${CMAKE_MATCH_1}")
   set(value "${CMAKE_MATCH_2}")
   set(fact_${name} "${value}")
-  string(REGEX REPLACE "^(text|menu-text|menu-key|menu-rest|number)-" "" variable "${name}")
+  if(name MATCHES "^menu")
+    continue()
+  endif()
+  string(REGEX REPLACE "^(text|number)-" "" variable "${name}")
   string(TOUPPER "${variable}" variable)
   string(REPLACE "-" "_" variable "${variable}")
   if(name MATCHES "^text-")
     morlune_page_text("${value}" ${variable}_TEXT)
-  elseif(name MATCHES "^menu-text-")
-    morlune_page_text("${value}" ${variable}_BEFORE)
-  elseif(name MATCHES "^menu-key-")
-    morlune_page_text("${value}" ${variable}_SHOWN_KEY)
-    string(TOLOWER "${value}" key)
-    morlune_page_text("${key}" ${variable}_KEY)
-  elseif(name MATCHES "^menu-rest-")
-    morlune_page_text("${value}" ${variable}_AFTER)
-    list(APPEND menu_texts ${variable})
   else()
     set(${variable} "${value}")
   endif()
-endforeach()
-foreach(menu_text IN LISTS menu_texts)
-  if("${${menu_text}_SHOWN_KEY}" STREQUAL "")
-    message(FATAL_ERROR "the menu text ${menu_text} marks no access key")
-  endif()
-  set(${menu_text}_TEXT
-      "${${menu_text}_BEFORE}<u>${${menu_text}_SHOWN_KEY}</u>${${menu_text}_AFTER}")
 endforeach()
 set(PAGE_LANGUAGE "${LANGUAGE_TEXT}")
 # The manifest is JSON: a backslash or a quote in its description is escaped.
@@ -78,6 +66,69 @@ function(morlune_write_facts text_var file)
   endforeach()
   string(CONFIGURE "${${text_var}}" text @ONLY)
   set(${text_var} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A menu title or item as markup, its access key underlined, and the key that opens or chooses
+# it, from the facts named NAME-before, NAME-key and NAME-after.
+function(morlune_menu_text name text_var key_var)
+  if("${fact_${name}-key}" STREQUAL "")
+    message(FATAL_ERROR "the menu text ${name} marks no access key")
+  endif()
+  morlune_page_text("${fact_${name}-before}" before)
+  morlune_page_text("${fact_${name}-key}" shown_key)
+  morlune_page_text("${fact_${name}-after}" after)
+  set(${text_var} "${before}<u>${shown_key}</u>${after}" PARENT_SCOPE)
+  string(TOLOWER "${fact_${name}-key}" key)
+  morlune_page_text("${key}" key)
+  set(${key_var} "${key}" PARENT_SCOPE)
+endfunction()
+
+# The menus: index.html holds one menu with one item, in the menu bar, which is written out for
+# each menu of the program's menu table, left to right, and for each of its items.
+function(morlune_write_menus html_var)
+  set(html "${${html_var}}")
+  string(FIND "${html}" "    <div class=\"menu\">\n" menu_at)
+  string(FIND "${html}" "  </nav>\n" menu_end)
+  string(REGEX MATCH "\n        <button type=\"button\" role=\"menuitem\"[^>]*>[^<]*</button>\n"
+         item_template "${html}")
+  string(FIND "${html}" "${item_template}" item_at)
+  if(menu_at EQUAL -1 OR menu_end EQUAL -1 OR item_template STREQUAL ""
+     OR item_at LESS menu_at OR item_at GREATER menu_end)
+    message(FATAL_ERROR "index.html has no menu with an item in its menu bar")
+  endif()
+  # The item's lines, without the line break before them.
+  string(SUBSTRING "${item_template}" 1 -1 item_template)
+  math(EXPR item_at "${item_at} + 1")
+  string(LENGTH "${item_template}" item_length)
+  math(EXPR head_length "${item_at} - ${menu_at}")
+  math(EXPR tail_at "${item_at} + ${item_length}")
+  math(EXPR tail_length "${menu_end} - ${tail_at}")
+  string(SUBSTRING "${html}" 0 ${menu_at} before)
+  string(SUBSTRING "${html}" ${menu_at} ${head_length} menu_head)
+  string(SUBSTRING "${html}" ${tail_at} ${tail_length} menu_tail)
+  string(SUBSTRING "${html}" ${menu_end} -1 after)
+
+  set(menus "")
+  math(EXPR last_menu "${fact_menus} - 1")
+  foreach(menu RANGE ${last_menu})
+    set(MENU_NAME "${fact_menu-${menu}-name}")
+    morlune_menu_text(menu-${menu} MENU_TEXT MENU_KEY)
+    set(head "${menu_head}")
+    morlune_write_facts(head index.html)
+    set(tail "${menu_tail}")
+    morlune_write_facts(tail index.html)
+    string(APPEND menus "${head}")
+    math(EXPR last_item "${fact_menu-${menu}-items} - 1")
+    foreach(item RANGE ${last_item})
+      set(ITEM_COMMAND "${fact_menu-${menu}-item-${item}-command}")
+      morlune_menu_text(menu-${menu}-item-${item} ITEM_TEXT ITEM_KEY)
+      set(markup "${item_template}")
+      morlune_write_facts(markup index.html)
+      string(APPEND menus "${markup}")
+    endforeach()
+    string(APPEND menus "${tail}")
+  endforeach()
+  set(${html_var} "${before}${menus}${after}" PARENT_SCOPE)
 endfunction()
 
 # The page carries its style sheet and its scripts inside it, so that its first frame needs
@@ -112,6 +163,7 @@ string(REGEX REPLACE "\\.js$" ".wasm" core_wasm ${CORE_JS})
 get_filename_component(PROGRAM_FILE ${core_wasm} NAME)
 
 file(READ ${PAGE_DIR}/index.html page)
+morlune_write_menus(page)
 morlune_write_facts(page index.html)
 
 file(READ ${PAGE_DIR}/morlune.css style)

@@ -2,9 +2,12 @@
 // the program's own definitions: the board's facts the page needs before its program has
 // loaded (the canvas's size, the cells in a row and the rows, the grey it shows first), the
 // page's texts as written in the source language, which it shows until the program has put
-// them into the player's, and the numbers by which the page's script and the program speak of
-// the board's keys and of the page's texts.
+// them into the player's, the menus from the program's menu table, and the numbers and names by
+// which the page's script and the program speak of the board's keys, the page's texts and the
+// menus' commands.
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -14,6 +17,7 @@
 #include "morlune/BoardGeometry.h"
 #include "morlune/Catalogs.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/PageTexts.h"
 
 namespace {
@@ -27,6 +31,26 @@ void PrintNumber(std::string_view name, int value) {
   Print("number-" + std::string(name), std::to_string(value));
 }
 
+// A menu text as its three parts: before its access key, the key, and after it.
+void PrintMenuText(const std::string& name, int number) {
+  const std::string text = morlune::PageTextIn(morlune::SourceCatalog(), number);
+  const morlune::AccessKeyText split = morlune::SplitAccessKey(text);
+  Print(name + "-before", split.before);
+  Print(name + "-key", split.key);
+  Print(name + "-after", split.after);
+}
+
+// How the page's markup and script name a menu command (its items' data-command).
+std::string_view CommandName(morlune::MenuCommand command) {
+  switch (command) {
+    case morlune::MenuCommand::StartGame:
+      return "start";
+    case morlune::MenuCommand::About:
+      return "about";
+  }
+  return {};
+}
+
 }  // namespace
 
 int main() {
@@ -38,18 +62,31 @@ int main() {
   std::printf("board-width=%d\nboard-height=%d\nboard-side=%d\nbackground=#%02x%02x%02x\n",
               BoardWidth, BoardHeight, BoardSide, red, green, blue);
 
-  // A menu text as its three parts: before its access key, the key, and after it.
-  for (const PageTextEntry& entry : PageTextEntries) {
-    const std::string text = PageTextIn(SourceCatalog(), entry.text);
-    if (entry.marksAccessKey) {
-      const AccessKeyText split = SplitAccessKey(text);
-      Print("menu-text-" + std::string(entry.name), split.before);
-      Print("menu-key-" + std::string(entry.name), split.key);
-      Print("menu-rest-" + std::string(entry.name), split.after);
-    } else {
-      Print("text-" + std::string(entry.name), text);
+  // The menus, numbered left to right, and each one's items, numbered down it: the page's
+  // markup is written from these, and its script asks for their texts by number in the same
+  // order, from the first menu text's.
+  int menuText = 0;
+  PrintNumber("page-text-first-menu", menuText);
+  Print("menus", std::to_string(std::size(MenuBar)));
+  for (std::size_t at = 0; at < std::size(MenuBar); ++at) {
+    const Menu& menu = MenuBar[at];
+    const std::string name = "menu-" + std::to_string(at);
+    Print(name + "-name", menu.name);
+    PrintMenuText(name, menuText++);
+    Print(name + "-items", std::to_string(menu.items.size()));
+    for (std::size_t item = 0; item < menu.items.size(); ++item) {
+      const std::string itemName = name + "-item-" + std::to_string(item);
+      Print(itemName + "-command", CommandName(menu.items[item].command));
+      PrintMenuText(itemName, menuText++);
     }
-    PrintNumber("page-text-" + std::string(entry.name), static_cast<int>(entry.text));
+  }
+  Print("command-start-game", CommandName(MenuCommand::StartGame));
+  Print("command-about", CommandName(MenuCommand::About));
+
+  for (const PageTextEntry& entry : PageTextEntries) {
+    const auto number = static_cast<int>(entry.text);
+    Print("text-" + std::string(entry.name), PageTextIn(SourceCatalog(), number));
+    PrintNumber("page-text-" + std::string(entry.name), number);
   }
   Print("text-no-script", NoScriptText);
 

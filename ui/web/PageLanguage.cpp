@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,15 +51,13 @@ EMSCRIPTEN_KEEPALIVE void morlune_choose_language(const char* languages) {
   morlune::chosen = &morlune::ChooseCatalog(preferred);
 }
 
-// One of the page's texts in the chosen language, by its number in PageTextEntries; a menu text
+// One of the page's texts in the chosen language, by its number (PageTextTable.h); a menu text
 // as three lines: the text before its access key, the key, and the text after it. Valid until
 // the next call.
 EMSCRIPTEN_KEEPALIVE const char* morlune_page_text(int which) {
   static std::string text;
-  if (which < 0 || which >= static_cast<int>(std::size(morlune::PageTextEntries))) return "";
-  const morlune::PageTextEntry& entry = morlune::PageTextEntries[which];
-  text = morlune::PageTextIn(*morlune::chosen, entry.text);
-  if (entry.marksAccessKey) {
+  text = morlune::PageTextIn(*morlune::chosen, which);
+  if (which >= 0 && which < morlune::MenuTextCount) {
     const morlune::AccessKeyText split = morlune::SplitAccessKey(text);
     text = std::string(split.before)
                .append(1, '\n')

@@ -6,16 +6,27 @@
 
 namespace morlune {
 
-std::string PageTextIn(const Catalog& texts, PageText which) {
-  switch (which) {
-    case PageText::GameMenu:
-      return std::string(texts.Text(GameMenuText));
-    case PageText::StartGameItem:
-      return std::string(texts.Text(StartGameItemText));
-    case PageText::HelpMenu:
-      return std::string(texts.Text(HelpMenuText));
-    case PageText::AboutItem:
-      return std::string(texts.Text(AboutItemText));
+namespace {
+
+// The menu text numbered `number`, counting each menu's title and then its items.
+std::string_view MenuTextNumbered(int number) {
+  for (const Menu& menu : MenuBar) {
+    if (number == 0) return menu.title;
+    --number;
+    for (const MenuItem& item : menu.items) {
+      if (number == 0) return item.text;
+      --number;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string PageTextIn(const Catalog& texts, int number) {
+  if (number < 0) return {};
+  if (number < MenuTextCount) return std::string(texts.Text(MenuTextNumbered(number)));
+  switch (static_cast<PageText>(number)) {
     case PageText::AboutCaption:
       return std::string(texts.Text(AboutCaption));
     case PageText::AboutName:

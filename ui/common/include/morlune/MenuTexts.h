@@ -31,6 +31,8 @@ struct MenuItem {
 };
 
 struct Menu {
+  // What a front end may know the menu by apart from its text (the page's element ids).
+  std::string_view name;
   std::string_view title;
   std::span<const MenuItem> items;
 };
@@ -38,6 +40,7 @@ struct Menu {
 inline constexpr MenuItem GameMenuItems[] = {{StartGameItemText, MenuCommand::StartGame}};
 inline constexpr MenuItem HelpMenuItems[] = {{AboutItemText, MenuCommand::About}};
 // The menu bar, left to right.
-inline constexpr Menu MenuBar[] = {{GameMenuText, GameMenuItems}, {HelpMenuText, HelpMenuItems}};
+inline constexpr Menu MenuBar[] = {{"game", GameMenuText, GameMenuItems},
+                                   {"help", HelpMenuText, HelpMenuItems}};
 
 }  // namespace morlune

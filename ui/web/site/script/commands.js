@@ -45,5 +45,5 @@ function ActivateCell(cell) {
   return Run(() => game.ccall('morlune_activate', null, ['number'], [cell], { async: true }));
 }
 
-// The menu items' commands, by their data-command.
-const Commands = { start: StartGame, about: ShowAbout };
+// The menu items' commands, by their data-command, the names the program gives them.
+const Commands = { @COMMAND_START_GAME@: StartGame, @COMMAND_ABOUT@: ShowAbout };

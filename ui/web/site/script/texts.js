@@ -3,10 +3,9 @@
 
 // The page's texts by the program's numbers for them.
 const PageTexts = {
-  gameMenu: @PAGE_TEXT_GAME_MENU@,
-  startGameItem: @PAGE_TEXT_START_GAME_ITEM@,
-  helpMenu: @PAGE_TEXT_HELP_MENU@,
-  aboutItem: @PAGE_TEXT_ABOUT_ITEM@,
+  // The menus' titles and items, numbered on from this one in the page's order (a menu's
+  // title, then its items).
+  firstMenu: @PAGE_TEXT_FIRST_MENU@,
   aboutCaption: @PAGE_TEXT_ABOUT_CAPTION@,
   aboutName: @PAGE_TEXT_ABOUT_NAME@,
   aboutCredit: @PAGE_TEXT_ABOUT_CREDIT@,
@@ -29,10 +28,12 @@ function ShowTexts(program) {
   program.ccall('morlune_choose_language', null, ['string'],
                 [(navigator.languages || [navigator.language || '']).join('\n')]);
   const text = (which) => PageText(program, which);
-  ShowMenuText(menus[0].title, MenuText(program, PageTexts.gameMenu));
-  ShowMenuText(menus[0].items[0], MenuText(program, PageTexts.startGameItem));
-  ShowMenuText(menus[1].title, MenuText(program, PageTexts.helpMenu));
-  ShowMenuText(menus[1].items[0], MenuText(program, PageTexts.aboutItem));
+  let menuText = PageTexts.firstMenu;
+  for (const menu of menus) {
+    for (const element of [menu.title, ...menu.items]) {
+      ShowMenuText(element, MenuText(program, menuText++));
+    }
+  }
   about.querySelector('.box-caption').textContent = text(PageTexts.aboutCaption);
   document.getElementById('about-name').textContent = text(PageTexts.aboutName);
   document.getElementById('about-credit').textContent = text(PageTexts.aboutCredit);
