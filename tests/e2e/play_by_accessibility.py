@@ -8,7 +8,8 @@ screen after a new game and after each turn; the focused object follows the keyb
 and a whole game is played through the accessibility interfaces alone, the game started by
 its menu item's action, every cell chosen by the names read and walled by its default action,
 each turn's announcement seen on the bus, and the end box read and closed by its button's
-action.
+action. Its first turn is taken back by Ctrl+Z and played again by Ctrl+Y, each announced, with
+the names following the board.
 
 With --orca: Debian's Orca runs headless beside the program, writing what it speaks to its
 debug log; one game is played with real keys held as a person holds them, and then games by
@@ -44,6 +45,8 @@ CELL_NAME = re.compile(r"^第(\d+)行第(\d+)列，(空位|猫|叉号|栅栏)$")
 WALL_TOLD = re.compile(r"第(\d+)行第(\d+)列放了栅栏")
 TURN_TOLD = re.compile(r"^第\d+行第\d+列放了栅栏，猫走到第\d+行第\d+列。$")
 NEW_GAME_TOLD = re.compile(r"^新游戏：猫在第(\d+)行第(\d+)列。$")
+UNDO_TOLD = re.compile(r"^撤销：拿走第(\d+)行第(\d+)列的栅栏，猫回到第(\d+)行第(\d+)列。$")
+REDO_TOLD = re.compile(r"^重做：第(\d+)行第(\d+)列放了栅栏，猫走到第(\d+)行第(\d+)列。$")
 START_GAME_ITEM = "开始游戏(S)"
 ESCAPED = "猫逃跑了！"
 WHOLE_RUN_SECONDS = 300
@@ -206,6 +209,35 @@ def find_end_box(app):
     return None
 
 
+def undo_and_redo_by_keys(board, reader, desktop, listener, turn_before, turn_after, wall):
+    """Ctrl+Z takes the turn that walled `wall` back and Ctrl+Y plays it again: each is
+    announced with the wall's cell and the cat's, the cursor stays on the wall's cell, and the
+    cells' names follow the board, each changed name sent."""
+    cat_before = next(cell for cell, image in turn_before.items() if image == "cat")
+    cat_after = next(cell for cell, image in turn_after.items() if image == "cat")
+    for keys, pattern, cat, expected in (("ctrl+z", UNDO_TOLD, cat_before, turn_before),
+                                         ("ctrl+y", REDO_TOLD, cat_after, turn_after)):
+        before = len(listener.announcements())
+        events_before = len(listener.events)
+        desktop.type(keys)
+        told = wait_for("the announcement of %s" % keys,
+                        lambda: listener.announcements()[before:])
+        match = pattern.match(told[0])
+        check(match is not None, "%s was announced as %r" % (keys, told[0]))
+        numbers = [int(group) for group in match.groups()]
+        check(cell_of(*numbers[:2]) == wall and cell_of(*numbers[2:]) == cat,
+              "%s was announced as %r: not the wall on %d and the cat on %d" % (
+                  keys, told[0], wall, cat))
+        shown = names_match_screen(board, reader, desktop, wall)
+        check(shown == expected, "after %s the names do not tell the board as it was" % keys)
+        renamed = {name for kind, _, _, name in listener.events[events_before:]
+                   if kind == "object:property-change:accessible-name"}
+        for cell in (wall, cat_before, cat_after):
+            check(board.cell(cell).get_name() in renamed,
+                  "no name change was sent for cell %d after %s" % (cell, keys))
+        print("%s: announced %r" % (keys, told[0]))
+
+
 def play_through_the_tree(executable, pictures_dir, work_dir):
     processes = Processes()
     desktop = Desktop(processes, work_dir)
@@ -268,6 +300,8 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
             shown = names_match_screen(board, reader, desktop, target)
             check(shown[target] == "fence", "cell %d is named %s after its wall" % (
                 target, shown[target]))
+            if turn == 1:
+                undo_and_redo_by_keys(board, reader, desktop, listener, previous, shown, target)
             # A screen reader is told of every name the turn changed.
             renamed = {name for kind, _, _, name in listener.events[events_before:]
                        if kind == "object:property-change:accessible-name"}

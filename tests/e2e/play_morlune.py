@@ -359,6 +359,12 @@ class BoardReader:
                                                                       self.pixel(shot, x, y))
         return None
 
+    def board_pixels(self, shot):
+        """Every device pixel of the board, row by row."""
+        width = self.device(BOARD_WIDTH)
+        return b"".join(shot.run(self.left, self.top + y, width)
+                        for y in range(self.device(BOARD_HEIGHT)))
+
     def board_is_grey(self, shot):
         width = self.device(BOARD_WIDTH)
         grey_row = bytes(GREY) * width
@@ -556,12 +562,13 @@ def describe(shown):
             for name in PICTURE_NAMES + (None,)}
 
 
-def launch(desktop, executable, pictures_dir, work_dir, scale):
+def launch(desktop, executable, pictures_dir, work_dir, scale, arguments=()):
     """Starts the program and finds its window, checks where and how the window manager shows
     it, and returns the program, its window, and the client area's left and top with the
     height of the menu bar, and a reader of the board."""
     log = open(os.path.join(work_dir, "morlune.log"), "w")
-    program = desktop.processes.start([executable], env=desktop.env, stdout=log, stderr=log)
+    program = desktop.processes.start([executable] + list(arguments), env=desktop.env,
+                                      stdout=log, stderr=log)
 
     window = wait_for("the main window", lambda: desktop.windows_named("^Morlune$"),
                       timeout=20)[0]
@@ -956,6 +963,161 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
         processes.end_all()
 
 
+# Boards and their codes, as the program writes them.
+CODED_BOARDS = {
+    "6TNHCSN8VR": [5, 17, 30, 44, 60, 78, 90, 101, 110],
+    "EA42VBQTWF": [113, 114, 115, 116, 117, 118, 119, 120, 121],
+}
+# The first of them with its last two characters swapped, which its check character catches.
+SWAPPED_CODE = "6TNHCSN8RV"
+BOARD_CODE_CAPTION = "棋盘编号"
+COMMAND_LINE_REFUSALS = (
+    # The player's language, the arguments after the program's name, and what it must write.
+    ("C.UTF-8", ["--board", SWAPPED_CODE],
+     "这个棋盘编号不对：可能有一个字符打错了，或者两个字符颠倒了。"),
+    ("C.UTF-8", ["--board"], "棋盘编号应有10个字符。"),
+    ("en_US.UTF-8", ["--board=" + SWAPPED_CODE],
+     "This board code is wrong: a character may be mistyped, or two swapped."),
+)
+
+
+def play_history(executable, pictures_dir, work_dir, scale=1.0):
+    """A board given on the command line, then its history by real keys: a bad code refused
+    before any window opens; a good one in play at once; Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
+    taking a turn back and playing it again to the very pixels; restart from the game menu;
+    and the board code box refusing a bad code and playing a good one."""
+    processes = Processes()
+    desktop = Desktop(processes, work_dir)
+    try:
+        desktop.use_display(scale)
+        for lang, arguments, message in COMMAND_LINE_REFUSALS:
+            env = dict(desktop.env, LANG=lang, LANGUAGE="")
+            env.pop("LC_ALL", None)
+            env.pop("LC_MESSAGES", None)
+            refused = processes.start([executable] + arguments, env=env,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                out, err = refused.communicate(timeout=30)
+            except subprocess.TimeoutExpired:
+                raise Failure("%r did not end by itself: a window opened" % arguments)
+            check(refused.returncode == 2, "%r exited with %d" % (arguments,
+                                                                  refused.returncode))
+            check(err.decode() == "morlune: %s\n" % message and not out,
+                  "%r wrote %r to standard error and %r to standard output" % (arguments, err,
+                                                                               out))
+            print("history: %s %s refused: %s" % (lang, " ".join(arguments), message))
+
+        code = "6TNHCSN8VR"
+        program, window, _, _, _, board = launch(desktop, executable, pictures_dir, work_dir,
+                                                 scale, ["--board", code])
+        wait_for("the window to have the keyboard", lambda: desktop.active_window() == window)
+
+        def with_cursor_on(cell, what, expect=lambda shown: True):
+            """Waits for the board to read whole with the cursor on `cell` (None: hidden), as
+            `expect` wants it; returns its pixels and its cells."""
+            def ready():
+                shot = desktop.screenshot()
+                shown, problem = board.read_with_cursor(shot, cell)
+                if problem is None and expect(shown):
+                    return board.board_pixels(shot), shown
+                return None
+
+            return wait_for(what, ready, timeout=30)
+
+        def coded_board(cells):
+            return lambda shown: (describe(shown)["cross"] == cells and
+                                  describe(shown)["cat"] == [61] and not describe(shown)["fence"])
+
+        start, shown = with_cursor_on(None, "the board of %s, in play at once" % code,
+                                      coded_board(CODED_BOARDS[code]))
+        print("history: --board %s showed its crosses at once" % code)
+
+        def pixels_come_back(to, what):
+            wait_for(what, lambda: board.board_pixels(desktop.screenshot()) == to, timeout=30)
+
+        # The first arrow shows the cursor on the centre; the turn is played by Enter on a
+        # cell far from the cat.
+        desktop.type("Left")
+        cursor = 61
+        target = next_wall(shown)
+        while cursor != target:
+            key, cursor = arrows_towards(cursor, target)
+            desktop.type(key)
+        before_turn, _ = with_cursor_on(target, "the cursor on cell %d" % target)
+        desktop.type("Return")
+        after_turn, played = with_cursor_on(
+            target, "the turn on cell %d" % target,
+            lambda now: now[target] == "fence" and describe(now)["cat"] != [61])
+
+        for keys, to, what in (("ctrl+z", before_turn, "Ctrl+Z to take the turn back"),
+                               ("ctrl+y", after_turn, "Ctrl+Y to play it again"),
+                               ("ctrl+z", before_turn, "Ctrl+Z to take it back again"),
+                               ("ctrl+shift+z", after_turn, "Ctrl+Shift+Z to play it again")):
+            desktop.type(keys)
+            pixels_come_back(to, what)
+            print("history: %s gave back the board's very pixels" % keys)
+
+        # Nothing is left to play again: Ctrl+Y does nothing. Once the arrow after it has moved
+        # the cursor, Ctrl+Y has been handled too, and the cells are as they were.
+        desktop.type("ctrl+y")
+        key, moved = arrows_towards(target, target + 1 if target % BOARD_SIDE else target - 1)
+        desktop.type(key)
+        _, now = with_cursor_on(moved, "an arrow after Ctrl+Y to move the cursor")
+        check(now == played, "Ctrl+Y with nothing to play again changed the board")
+
+        # Restart from the game menu: the board as it first showed, the cursor hidden.
+        desktop.type("alt+f")
+        wait_for("the game menu to open", lambda: board.pixel(
+            desktop.screenshot(), board.device(10), board.device(10)) != GREY)
+        desktop.type("t")
+        pixels_come_back(start, "restart to show the board as it first was")
+        print("history: restart showed the board as it first was")
+
+        # The board code box: a swapped code is refused in a message box over it, which
+        # stays open until Esc closes it, and the board is as it was; a good code typed over
+        # the field's, selected, plays its board.
+        def board_code_boxes():
+            return desktop.windows_named("^%s$" % BOARD_CODE_CAPTION)
+
+        def open_board_code_box():
+            desktop.type("alt+f")
+            wait_for("the game menu to open", lambda: board.pixel(
+                desktop.screenshot(), board.device(10), board.device(10)) != GREY)
+            desktop.type("b")
+            box = wait_for("the board code box", board_code_boxes)[0]
+            wait_for("the box to have the keyboard", lambda: desktop.active_window() == box)
+            return box
+
+        box = open_board_code_box()
+        desktop.type(*[c.lower() for c in SWAPPED_CODE], "Return")
+        wait_for("the refusal over the box", lambda: len(board_code_boxes()) == 2)
+        refusal = next(w for w in board_code_boxes() if w != box)
+        wait_for("the refusal to have the keyboard", lambda: desktop.active_window() == refusal)
+        desktop.type("Return")
+        wait_for("the refusal to close", lambda: board_code_boxes() == [box])
+        wait_for("the box to have the keyboard again", lambda: desktop.active_window() == box)
+        desktop.type("Escape")
+        wait_for("Esc to close the box", lambda: not board_code_boxes())
+        pixels_come_back(start, "the board as it was after the refused code")
+
+        other = "EA42VBQTWF"
+        open_board_code_box()
+        desktop.type(*[c.lower() for c in other], "Return")
+        wait_for("the box to close", lambda: not board_code_boxes())
+        with_cursor_on(None, "the board of %s" % other, coded_board(CODED_BOARDS[other]))
+        print("history: the box refused %s and played %s" % (SWAPPED_CODE, other))
+
+        desktop.key(window, "Escape")
+        try:
+            exit_code = program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("Esc did not end the program")
+        check(exit_code == 0, "the program exited with %d" % exit_code)
+        print("history: passed")
+    finally:
+        processes.end_all()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("executable")
@@ -964,7 +1126,8 @@ def main():
                         help="the screen's scale, QT_SCALE_FACTOR")
     parser.add_argument("--screenshot", help="where to copy the mid-game screenshot")
     parser.add_argument("--keep", help="a folder to keep the screenshots and the log in")
-    parser.add_argument("--games", nargs="+", choices=("mouse", "keyboard"), default=["mouse"],
+    parser.add_argument("--games", nargs="+", choices=("mouse", "keyboard", "history"),
+                        default=["mouse"],
                         help="the games to play, one after the other on the same display")
     arguments = parser.parse_args()
 
@@ -983,6 +1146,11 @@ def main():
             if game == "mouse":
                 play(os.path.abspath(arguments.executable), arguments.pictures_dir, work_dir,
                      arguments.screenshot, arguments.scale)
+            elif game == "history":
+                history_dir = os.path.join(work_dir, "history")
+                os.makedirs(history_dir, exist_ok=True)
+                play_history(os.path.abspath(arguments.executable), arguments.pictures_dir,
+                             history_dir, arguments.scale)
             else:
                 keyboard_dir = os.path.join(work_dir, "keyboard")
                 os.makedirs(keyboard_dir, exist_ok=True)

@@ -22,6 +22,7 @@
 #include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
+#include "morlune/MenuTexts.h"
 
 namespace morlune {
 namespace {
@@ -254,6 +255,66 @@ TEST_F(BoardAccessibleTest, AWholeGameByPressActionsAnnouncesEachTurnTheLastBefo
   }
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(controller_.State(), GameState::Over);
+}
+
+// Ctrl+Z, Ctrl+Y and restart are told as a key is: the cells whose names changed, each with its
+// new name, and what was taken back, played again or restarted, spoken. The focus stays on the
+// cursor's cell through undo and redo, and goes back to the centre on restart.
+TEST_F(BoardAccessibleTest, UndoRedoAndRestartTellWhatChangedAndAreAnnounced) {
+  StartGame();
+  QTest::keyClick(window_.windowHandle(), Qt::Key_Left);  // shows the cursor on the centre
+  const CellIndex target = StartCell - 1;
+  QTest::keyClick(window_.windowHandle(), Qt::Key_Left);
+  QTest::keyClick(window_.windowHandle(), Qt::Key_Return);
+  ASSERT_EQ(controller_.Cells()[target], PlayerWall);
+  const TurnReport played = controller_.LastTurn();
+  ASSERT_TRUE(played.CatStepped());
+  const CellIndex catMoved = played.catTo;
+
+  struct Step {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    std::string announcement;
+    CellIndex focused;
+  };
+  const Step steps[] = {
+      {"undo", Qt::ControlModifier, Qt::Key_Z, UndoAnnouncement(played, SourceTexts()), target},
+      {"redo", Qt::ControlModifier, Qt::Key_Y, RedoAnnouncement(played, SourceTexts()), target},
+      {"undo", Qt::ControlModifier, Qt::Key_Z, UndoAnnouncement(played, SourceTexts()), target},
+      {"redo", Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z,
+       RedoAnnouncement(played, SourceTexts()), target},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    events_.clear();
+    QTest::keyClick(window_.windowHandle(), step.key, step.modifiers);
+    QTest::qWait(0);
+    EXPECT_EQ(Announcements(), std::vector{ToQString(step.announcement)});
+    // The wall's cell and the cat's two, and nothing else.
+    std::vector<QString> renamed;
+    for (const ToldEvent& event : EventsOf(QAccessible::NameChanged))
+      renamed.push_back(event.name);
+    std::vector<QString> expected{NameOnBoard(StartCell), NameOnBoard(catMoved),
+                                  NameOnBoard(target)};
+    std::sort(renamed.begin(), renamed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(renamed, expected);
+    EXPECT_EQ(Board()->focusChild(), CellInterface(step.focused));
+    for (CellIndex cell = 1; cell <= CellCount; ++cell)
+      ASSERT_EQ(CellInterface(cell)->text(QAccessible::Name), NameOnBoard(cell)) << cell;
+  }
+
+  events_.clear();
+  window_.Action(MenuCommand::Restart).trigger();
+  QTest::qWait(0);
+  EXPECT_EQ(Announcements(),
+            std::vector{ToQString(RestartAnnouncement(controller_, SourceTexts()))});
+  ASSERT_FALSE(EventsOf(QAccessible::Focus).empty());
+  EXPECT_EQ(EventsOf(QAccessible::Focus).back().name, NameOnBoard(StartCell));
+  EXPECT_EQ(Board()->focusChild(), CellInterface(StartCell));
+  for (CellIndex cell = 1; cell <= CellCount; ++cell)
+    ASSERT_EQ(CellInterface(cell)->text(QAccessible::Name), NameOnBoard(cell)) << cell;
 }
 
 }  // namespace

@@ -4,22 +4,30 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "BoardCanvas.h"
+#include "BoardCodeBox.h"
 #include "BoardSketch.h"
 #include "ModalBoxProbe.h"
 #include "QtText.h"
 #include "ScriptedClock.h"
+#include "morlune/BoardCode.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
 #include "morlune/MenuTexts.h"
@@ -44,6 +52,35 @@ class MainWindowTest : public ::testing::Test {
   QList<QAction*> MenuBarActions() { return window_.menuBar()->actions(); }
   QAction* StartGameAction() { return MenuBarActions().at(0)->menu()->actions().at(0); }
   QAction* AboutAction() { return MenuBarActions().at(1)->menu()->actions().at(0); }
+
+  // Undo, redo and restart, enabled or not, in that order.
+  std::vector<bool> HistoryItemsEnabled() {
+    return {window_.Action(MenuCommand::Undo).isEnabled(),
+            window_.Action(MenuCommand::Redo).isEnabled(),
+            window_.Action(MenuCommand::Restart).isEnabled()};
+  }
+
+  // The canvas as the window shows it.
+  QImage Shown() { return window_.Canvas().grab().toImage(); }
+
+  // Alt+F, then an item's access key: the game menu's items by keyboard alone.
+  void ChooseFromGameMenu(Qt::Key accessKey) {
+    Type(Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu->windowHandle(), accessKey);
+  }
+
+  BoardCodeBox* OpenBoardCodeBox() {
+    ChooseFromGameMenu(Qt::Key_B);
+    const QList<BoardCodeBox*> boxes = window_.findChildren<BoardCodeBox*>();
+    EXPECT_EQ(boxes.size(), 1);
+    if (boxes.size() != 1) return nullptr;
+    // A window manager makes the new box the active window; offscreen there is none.
+    boxes.front()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(boxes.front()));
+    return boxes.front();
+  }
 
   // The center of a cell's disc, in the window's own coordinates.
   QPoint WindowPointOf(CellIndex cell) {
@@ -100,27 +137,51 @@ TEST_F(MainWindowTest, CarriesTheCaptionAndTheIconInTheDesktopsSizes) {
     EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
+// Before the first game there is nothing to take back, play again or restart.
 TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
+  struct ItemEntry {
+    std::string_view text;
+    // The one the menu shows beside the item.
+    std::string_view shortcut;
+    bool enabledBeforeAGame;
+  };
   struct MenuEntry {
     std::string_view menu;
-    std::string_view item;
+    std::vector<ItemEntry> items;
   };
-  const MenuEntry expected[] = {{GameMenuText, StartGameItemText}, {HelpMenuText, AboutItemText}};
+  const MenuEntry expected[] = {
+      {GameMenuText,
+       {{StartGameItemText, "", true},
+        {UndoItemText, "Ctrl+Z", false},
+        {RedoItemText, "Ctrl+Y", false},
+        {RestartItemText, "", false},
+        {BoardCodeItemText, "", true}}},
+      {HelpMenuText, {{AboutItemText, "", true}, {HowToPlayItemText, "", true}}}};
   const QList<QAction*> menus = MenuBarActions();
   ASSERT_EQ(menus.size(), 2);
   for (int index = 0; index < 2; ++index) {
     const QAction* menuAction = menus.at(index);
     EXPECT_EQ(menuAction->text(), ToQString(expected[index].menu));
     ASSERT_NE(menuAction->menu(), nullptr);
+    // Qt enables the items as a menu is about to show; so does the window.
+    emit menuAction->menu()->aboutToShow();
     const QList<QAction*> items = menuAction->menu()->actions();
-    ASSERT_EQ(items.size(), 1);
-    const QAction* item = items.front();
-    EXPECT_EQ(item->text(), ToQString(expected[index].item));
-    EXPECT_TRUE(item->isVisible());
-    EXPECT_TRUE(item->isEnabled());
-    EXPECT_FALSE(item->isCheckable());
-    EXPECT_TRUE(item->shortcut().isEmpty());
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[index].items.size()));
+    for (int at = 0; at < items.size(); ++at) {
+      const QAction* item = items.at(at);
+      const ItemEntry& entry = expected[index].items[at];
+      SCOPED_TRACE(entry.text);
+      EXPECT_EQ(item->text(), ToQString(entry.text));
+      EXPECT_TRUE(item->isVisible());
+      EXPECT_EQ(item->isEnabled(), entry.enabledBeforeAGame);
+      EXPECT_FALSE(item->isCheckable());
+      EXPECT_EQ(item->shortcut().toString(), ToQString(entry.shortcut));
+    }
   }
+  // The platform may add its own keys for undo; redo takes both of the usual ones.
+  EXPECT_EQ(
+      window_.Action(MenuCommand::Redo).shortcuts(),
+      (QList{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
 }
 
 TEST_F(MainWindowTest, TheMnemonicsOpenTheMenusAndChooseTheirItems) {
@@ -348,6 +409,200 @@ TEST_F(MainWindowTest, TheAboutBoxLeavesTheMainWindowUsable) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<QMessageBox*>().isEmpty(); }));
   window_.ShowAbout();
   EXPECT_EQ(window_.findChildren<QMessageBox*>().size(), 1);
+}
+
+// Ctrl+Z takes the last turn back, Ctrl+Y and Ctrl+Shift+Z play it again: the board comes back
+// to the very pixels it showed, the cursor's ring included, and the items follow what is left
+// to take back or play again. With nothing to take back or play again the keys do nothing.
+TEST_F(MainWindowTest, UndoAndRedoByTheirKeysGiveBackTheSamePixels) {
+  const QImage beforeAGame = Shown();
+  Type(Qt::Key_Z, Qt::ControlModifier);
+  Type(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(controller_.State(), GameState::Idle);
+  EXPECT_EQ(Shown(), beforeAGame);
+
+  StartGameByKeyboard();
+  const CellIndex target = FarthestOpenCell();
+  ASSERT_TRUE(MoveCursorTo(target));
+  const QImage beforeTheTurn = Shown();
+  EXPECT_EQ(HistoryItemsEnabled(), (std::vector{false, false, true}));
+  Type(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Shown(), beforeTheTurn) << "nothing to take back";
+
+  Type(Qt::Key_Return);
+  ASSERT_EQ(controller_.Cells()[target], PlayerWall);
+  const CellIndex catAfter = controller_.CatCell();
+  const QImage afterTheTurn = Shown();
+  ASSERT_NE(afterTheTurn, beforeTheTurn);
+  EXPECT_EQ(HistoryItemsEnabled(), (std::vector{true, false, true}));
+  Type(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Shown(), afterTheTurn) << "nothing to play again";
+
+  struct Step {
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const QImage& shows;
+    std::vector<bool> enabled;
+  };
+  const Step steps[] = {
+      {Qt::ControlModifier, Qt::Key_Z, beforeTheTurn, {false, true, true}},
+      {Qt::ControlModifier, Qt::Key_Y, afterTheTurn, {true, false, true}},
+      {Qt::ControlModifier, Qt::Key_Z, beforeTheTurn, {false, true, true}},
+      {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z, afterTheTurn, {true, false, true}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.modifiers | step.key).toString().toStdString());
+    Type(step.key, step.modifiers);
+    EXPECT_TRUE(Shown() == step.shows);
+    EXPECT_EQ(HistoryItemsEnabled(), step.enabled);
+    EXPECT_EQ(window_.Input().Cursor().Cell(), target) << "the cursor keeps its cell";
+  }
+  EXPECT_EQ(controller_.CatCell(), catAfter);
+  EXPECT_EQ(controller_.PlayerStepCount(), 1);
+}
+
+// Restart, by its access key: the same crosses, no fences, the cat on the start and the cursor
+// hidden, as the board first showed; nothing is left to take back.
+TEST_F(MainWindowTest, RestartShowsTheBoardAsItFirstWas) {
+  StartGameByKeyboard();
+  const QImage atTheStart = Shown();
+  for (int turn = 0; turn < 2; ++turn) {
+    ASSERT_TRUE(MoveCursorTo(FarthestOpenCell()));
+    Type(Qt::Key_Return);
+  }
+  ASSERT_EQ(controller_.PlayerStepCount(), 2);
+  ChooseFromGameMenu(Qt::Key_T);
+  EXPECT_EQ(controller_.PlayerStepCount(), 0);
+  EXPECT_EQ(controller_.CatCell(), StartCell);
+  EXPECT_TRUE(Shown() == atTheStart);
+  EXPECT_EQ(HistoryItemsEnabled(), (std::vector{false, false, true}));
+  EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+}
+
+// The box shows the board's code, selected, to copy; before the first game its field is empty.
+TEST_F(MainWindowTest, TheBoardCodeBoxShowsTheCodeToCopy) {
+  BoardCodeBox* box = OpenBoardCodeBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), ToQString(BoardCodeCaption));
+  EXPECT_EQ(box->Field().text(), QString());
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<BoardCodeBox*>().isEmpty(); }));
+  // A window manager hands the activation back when the box goes; offscreen there is none.
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+
+  StartGameByKeyboard();
+  box = OpenBoardCodeBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), box);
+  const QString code = box->Field().text();
+  const BoardCodeReading reading = ReadBoardCode(code.toStdString());
+  ASSERT_FALSE(reading.fault) << code.toStdString();
+  PresetCells dealt{};
+  std::copy(PresetWalls.begin(), PresetWalls.end(), dealt.begin());
+  std::sort(dealt.begin(), dealt.end());
+  EXPECT_EQ(reading.crosses, dealt);
+  EXPECT_EQ(box->Field().selectedText(), code);
+  EXPECT_TRUE(box->Field().hasFocus());
+  // The field's label names it, and the buttons read as the texts have them.
+  const QList<QLabel*> labels = box->findChildren<QLabel*>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+    return label->buddy() == &box->Field() && label->text() == ToQString(BoardCodeFieldLabel);
+  }));
+  EXPECT_EQ(box->CopyButton().text(), ToQString(CopyCodeButton.text));
+  EXPECT_EQ(box->PlayButton().text(), ToQString(PlayCodeButton.text));
+  EXPECT_EQ(box->CloseButton().text(), ToQString(CloseButton.text));
+  EXPECT_TRUE(box->PlayButton().isDefault());
+
+  // Copy by its access key, which clicks the button a moment later.
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(box->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == code; }))
+      << QGuiApplication::clipboard()->text().toStdString();
+
+  // Asked again, the open box comes forward; no second one appears.
+  window_.ShowBoardCode();
+  EXPECT_EQ(window_.findChildren<BoardCodeBox*>().size(), 1);
+  QTest::mouseClick(&box->CloseButton(), Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<BoardCodeBox*>().isEmpty(); }));
+  EXPECT_EQ(window_.Input().BoardCode(), code.toStdString()) << "closing changed the game";
+}
+
+// A code typed into the field and Enter plays its board at once: the box closes and the game
+// starts there. A code that names no board is refused in a message box over the box, which
+// stays open with the code as typed, and the game is as it was.
+TEST_F(MainWindowTest, TheBoardCodeBoxPlaysAGoodCodeAndRefusesABadOne) {
+  StartGameByKeyboard();
+  ASSERT_TRUE(MoveCursorTo(FarthestOpenCell()));
+  Type(Qt::Key_Return);
+  const Board board = controller_.Cells();
+  const QImage shown = Shown();
+
+  BoardCodeBox* box = OpenBoardCodeBox();
+  ASSERT_NE(box, nullptr);
+  const std::string good = "6TNHCSN8VR";  // crosses on 5, 17, 30, 44, 60, 78, 90, 101, 110
+  const struct {
+    std::string typed;
+    BoardCodeFault fault;
+  } refused[] = {
+      {"6TNHCSN8V", BoardCodeFault::WrongLength},
+      {"6TNHCSN8V0", BoardCodeFault::UnknownCharacter},
+      {"T6NHCSN8VR", BoardCodeFault::FailedCheck},
+  };
+  for (const auto& bad : refused) {
+    SCOPED_TRACE(bad.typed);
+    box->Field().selectAll();
+    QTest::keyClicks(&box->Field(), QString::fromStdString(bad.typed));
+    const testing::ModalBoxSighting refusal =
+        testing::CloseModalBoxOpenedBy([&] { QTest::keyClick(&box->Field(), Qt::Key_Return); });
+    ASSERT_TRUE(refusal.seen);
+    EXPECT_EQ(refusal.caption, ToQString(BoardCodeCaption));
+    EXPECT_EQ(refusal.text, ToQString(BoardCodeFaultText(bad.fault)));
+    EXPECT_EQ(refusal.standardButtons, QMessageBox::Ok);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->Field().text(), QString::fromStdString(bad.typed));
+    EXPECT_EQ(controller_.Cells(), board);
+    EXPECT_EQ(controller_.PlayerStepCount(), 1);
+  }
+  EXPECT_TRUE(Shown() == shown);
+
+  box->Field().selectAll();
+  QTest::keyClicks(&box->Field(), QString::fromStdString(good).toLower());
+  const testing::ModalBoxSighting played =
+      testing::CloseModalBoxOpenedBy([&] { QTest::keyClick(&box->Field(), Qt::Key_Return); });
+  EXPECT_FALSE(played.seen);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<BoardCodeBox*>().isEmpty(); }));
+  EXPECT_EQ(controller_.State(), GameState::Playing);
+  EXPECT_EQ(controller_.PlayerStepCount(), 0);
+  EXPECT_EQ(controller_.CatCell(), StartCell);
+  for (const CellIndex cross : {5, 17, 30, 44, 60, 78, 90, 101, 110})
+    EXPECT_EQ(controller_.Cells()[cross], PresetWall) << cross;
+  EXPECT_EQ(window_.Input().BoardCode(), good);
+  EXPECT_EQ(HistoryItemsEnabled(), (std::vector{false, false, true}));
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell);
+}
+
+// How to play opens beside the game, as About does: the game goes on, and asked again the
+// open box comes forward.
+TEST_F(MainWindowTest, TheHowToPlayBoxLeavesTheMainWindowUsable) {
+  StartGameByKeyboard();
+  window_.Action(MenuCommand::HowToPlay).trigger();
+  const QList<QMessageBox*> boxes = window_.findChildren<QMessageBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  QMessageBox* box = boxes.front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+  EXPECT_EQ(box->windowTitle(), ToQString(HowToPlayCaption));
+  EXPECT_EQ(box->text(), ToQString(HowToPlayText()));
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    WindowPointOf(OpenRimCell));
+  EXPECT_EQ(controller_.PlayerStepCount(), 1);
+  window_.ShowHowToPlay();
+  EXPECT_EQ(window_.findChildren<QMessageBox*>(), boxes);
+  box->close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<QMessageBox*>().isEmpty(); }));
 }
 
 // However tall a font makes the menu bar, the board below it keeps its 544 by 440 pixels.

@@ -1,6 +1,6 @@
 // The program as a player starts it in their language: run once for each desktop setting,
 // with MORLUNE_EXPECTED_CATALOG naming the catalog that setting must choose. Menus, a game's
-// end box and the About box are read back from the widgets.
+// end box, the About box and How to play are read back from the widgets.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -17,6 +17,7 @@
 #include "PlayerLanguage.h"
 #include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/GameController.h"
 
 namespace morlune {
@@ -33,20 +34,29 @@ struct Shown {
   const char* escaped;
   const char* aboutName;
   const char* aboutCredit;
+  const char* howToPlayItem;
+  const char* howToPlayCaption;
+  const char* howToPlayGoal;
 };
 
 const Shown Expected[] = {
     {"en", "&Game", "&New Game", "&Help", "&About", "Game Over",
-     "The cat is trapped! You used 2 walls.", "The cat got away!", "Morlune", "Made by Velko"},
+     "The cat is trapped! You used 2 walls.", "The cat got away!", "Morlune", "Made by Velko",
+     "How to &Play", "How to Play",
+     "Goal: wall the cat in before it escapes to the rim of the board."},
     {"de", "&Spiel", "&Neues Spiel", "&Hilfe", "Ü&ber Morlune", "Spiel vorbei",
      "Die Katze ist eingekreist! Du hast 2 Mauern gebraucht.", "Die Katze ist entwischt!",
-     "Morlune", "Ein Spiel von Velko"},
+     "Morlune", "Ein Spiel von Velko", "&Spielanleitung", "Spielanleitung",
+     "Ziel: Mauere die Katze ein, bevor sie an den Rand des Bretts entkommt."},
     {"ja", "ゲーム(&G)", "ゲーム開始(&S)", "ヘルプ(&H)", "Morlune について(&A)", "ゲームオーバー",
-     "ネコを囲みました！使った壁は2個です。", "ネコに逃げられました！", "Morlune", "制作：Velko"},
+     "ネコを囲みました！使った壁は2個です。", "ネコに逃げられました！", "Morlune", "制作：Velko",
+     "遊び方(&P)", "遊び方", "目的：ネコが盤の端に逃げる前に、壁で囲い込みます。"},
     {"zh_TW", "遊戲(&F)", "開始遊戲(&S)", "說明(&H)", "關於(&A)", "遊戲結束",
-     "貓被圍住了！一共用了2步。", "貓逃跑了！", "Morlune遊戲", "由 Velko 製作"},
+     "貓被圍住了！一共用了2步。", "貓逃跑了！", "Morlune遊戲", "由 Velko 製作", "玩法(&P)", "玩法",
+     "目標：用柵欄把貓圍住，別讓牠逃到棋盤邊上。"},
     {"zh_CN", "游戏(&F)", "开始游戏(&S)", "帮助(&H)", "关于(&A)", "游戏结束",
-     "猫被围住了！一共用了2步。", "猫逃跑了！", "Morlune游戏", "由 Velko 制作"},
+     "猫被围住了！一共用了2步。", "猫逃跑了！", "Morlune游戏", "由 Velko 制作", "玩法(&P)", "玩法",
+     "目标：用栅栏把猫围住，别让它逃到棋盘边上。"},
 };
 
 const Shown& ExpectedHere() {
@@ -124,6 +134,23 @@ TEST_F(PlayerLanguageTest, TheAboutBoxReadsInThatLanguage) {
   ASSERT_EQ(boxes.size(), 1);
   EXPECT_EQ(boxes.front()->text(), QString::fromUtf8(expected_.aboutName));
   EXPECT_EQ(boxes.front()->informativeText(), QString::fromUtf8(expected_.aboutCredit));
+  boxes.front()->close();
+}
+
+// How to play opens from its item, with the goal of the game first and the other paragraphs
+// after it, each a blank line apart.
+TEST_F(PlayerLanguageTest, HowToPlayReadsInThatLanguage) {
+  QAction* item = Menu(1)->menu()->actions().at(1);
+  EXPECT_EQ(item->text(), QString::fromUtf8(expected_.howToPlayItem));
+  item->trigger();
+  const QList<QMessageBox*> boxes = window_.findChildren<QMessageBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes.front()->windowTitle(), QString::fromUtf8(expected_.howToPlayCaption));
+  const QStringList paragraphs = boxes.front()->text().split(QStringLiteral("\n\n"));
+  EXPECT_EQ(paragraphs.size(), static_cast<qsizetype>(std::size(HowToPlayParagraphs)));
+  EXPECT_EQ(paragraphs.front(), QString::fromUtf8(expected_.howToPlayGoal));
+  for (const QString& paragraph : paragraphs)
+    EXPECT_FALSE(paragraph.trimmed().isEmpty());
   boxes.front()->close();
 }
 

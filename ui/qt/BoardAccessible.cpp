@@ -267,6 +267,7 @@ BoardAccessible* BoardAccessible::For(const QObject* canvas) {
 void BoardAccessible::Activate(CellIndex cell) {
   input_.Activate(cell);
   BoardChanged();
+  emit Activated();
 }
 
 void BoardAccessible::BoardChanged() {

@@ -41,6 +41,10 @@ class BoardAccessible final : public QObject {
   // The one for this canvas, if any.
   static BoardAccessible* For(const QObject* canvas);
 
+ signals:
+  // A cell was activated and the game has taken it, or refused it.
+  void Activated();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,18 +1,22 @@
 #include "MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
 #include "BoardCanvas.h"
+#include "BoardCodeBox.h"
 #include "CellPictureLoader.h"
 #include "DevicePixels.h"
 #include "ProgramIcon.h"
 #include "QtText.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/CellPictureSizes.h"
 #include "morlune/MenuTexts.h"
 #include "morlune/WindowPlacement.h"
@@ -38,12 +42,16 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
   setWindowIcon(ProgramIcon());
 
   setCentralWidget(canvas_);
-  connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) { input_.Press(x, y); });
+  connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) {
+    input_.Press(x, y);
+    RefreshEnabledItems();
+  });
   connect(canvas_, &BoardCanvas::BoardKeyPressed, this, [this](BoardKey key) {
     input_.Key(key);
     // A key may move the cursor without playing, which no announcement tells.
-    accessibility_.BoardChanged();
+    TellBoardChanged();
   });
+  connect(&accessibility_, &BoardAccessible::Activated, this, &MainWindow::RefreshEnabledItems);
   // The board is where the keyboard goes whenever the window is active.
   canvas_->setFocus();
 
@@ -58,22 +66,78 @@ void MainWindow::BuildMenus() {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   for (const Menu& menu : MenuBar) {
     QMenu* shown = menuBar()->addMenu(ToQString(texts_.Text(menu.title)));
+    connect(shown, &QMenu::aboutToShow, this, &MainWindow::RefreshEnabledItems);
     for (const MenuItem& item : menu.items) {
-      shown->addAction(ToQString(texts_.Text(item.text)), this,
-                       [this, command = item.command] { Run(command); });
+      QAction* action = shown->addAction(ToQString(texts_.Text(item.text)), this,
+                                         [this, command = item.command] { Run(command); });
+      switch (item.shortcut) {
+        case MenuShortcut::None:
+          break;
+        case MenuShortcut::Undo:
+          action->setShortcuts(QKeySequence::Undo);
+          break;
+        case MenuShortcut::Redo:
+          // Ctrl+Y first: the one the menu shows, and the one How to play names.
+          action->setShortcuts(
+              {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+          break;
+      }
+      actions_.emplace_back(item.command, action);
     }
   }
+  RefreshEnabledItems();
+}
+
+QAction& MainWindow::Action(MenuCommand command) const {
+  for (const auto& [itsCommand, action] : actions_)
+    if (itsCommand == command) return *action;
+  // Every command has its item in the menu table.
+  Q_UNREACHABLE();
+}
+
+void MainWindow::RefreshEnabledItems() {
+  for (const auto& [command, action] : actions_)
+    action->setEnabled(MenuItemEnabled(command, input_.Game()));
+}
+
+void MainWindow::TellBoardChanged() {
+  accessibility_.BoardChanged();
+  RefreshEnabledItems();
 }
 
 void MainWindow::Run(MenuCommand command) {
+  // A shortcut may arrive before its item's state caught up with the game.
+  if (!MenuItemEnabled(command, input_.Game())) return;
   switch (command) {
     case MenuCommand::StartGame:
       input_.StartNewGame();
-      return;
+      break;
+    case MenuCommand::Undo:
+      input_.Undo();
+      break;
+    case MenuCommand::Redo:
+      input_.Redo();
+      break;
+    case MenuCommand::Restart:
+      input_.Restart();
+      break;
+    case MenuCommand::BoardCode:
+      ShowBoardCode();
+      break;
     case MenuCommand::About:
       ShowAbout();
-      return;
+      break;
+    case MenuCommand::HowToPlay:
+      ShowHowToPlay();
+      break;
   }
+  TellBoardChanged();
+}
+
+std::optional<BoardCodeFault> MainWindow::PlayBoardCode(std::string_view code) {
+  const std::optional<BoardCodeFault> fault = input_.PlayBoardCode(code);
+  if (!fault) TellBoardChanged();
+  return fault;
 }
 
 void MainWindow::PlaceOnPrimaryScreen() {
@@ -100,12 +164,15 @@ void MainWindow::FitClientToBoard() {
   setFixedSize(BoardWidth, menuBarHeight + BoardHeight);
 }
 
+bool MainWindow::RaiseIfOpen(QDialog* box) {
+  if (box == nullptr) return false;
+  box->raise();
+  box->activateWindow();
+  return true;
+}
+
 void MainWindow::ShowAbout() {
-  if (aboutBox_) {
-    aboutBox_->raise();
-    aboutBox_->activateWindow();
-    return;
-  }
+  if (RaiseIfOpen(aboutBox_)) return;
   auto* box = new QMessageBox(this);
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Not modal: the game stays playable while the box is open.
@@ -116,6 +183,32 @@ void MainWindow::ShowAbout() {
   box->setInformativeText(ToQString(texts_.Text(AboutCreditLine)));
   box->setStandardButtons(QMessageBox::Ok);
   aboutBox_ = box;
+  box->show();
+}
+
+void MainWindow::ShowHowToPlay() {
+  if (RaiseIfOpen(howToPlayBox_)) return;
+  auto* box = new QMessageBox(this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->setWindowTitle(ToQString(texts_.Text(HowToPlayCaption)));
+  // Plain text keeps the blank lines between the paragraphs.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(ToQString(HowToPlayText(texts_)));
+  box->setStandardButtons(QMessageBox::Ok);
+  howToPlayBox_ = box;
+  box->show();
+}
+
+void MainWindow::ShowBoardCode() {
+  if (RaiseIfOpen(boardCodeBox_)) return;
+  auto* box = new BoardCodeBox(
+      input_.BoardCode(), [this](std::string_view code) { return PlayBoardCode(code); }, texts_,
+      this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // The code it shows is the board's in play, which must not change while it is open.
+  box->setWindowModality(Qt::WindowModal);
+  boardCodeBox_ = box;
   box->show();
 }
 

@@ -1,9 +1,14 @@
 // The program's one window: caption, icon, the two menus and the board canvas below them,
-// in a fixed frame sized so the canvas gets exactly its 544 by 440 pixels.
+// in a fixed frame sized so the canvas gets exactly its 544 by 440 pixels; the boxes its
+// menus open.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "BoardAccessible.h"
 #include "morlune/BoardInput.h"
@@ -11,7 +16,8 @@
 #include "morlune/MenuTexts.h"
 #include "morlune/TextCatalog.h"
 
-class QMessageBox;
+class QAction;
+class QDialog;
 
 namespace morlune {
 
@@ -30,8 +36,18 @@ class MainWindow final : public QMainWindow {
   // in the current font and style. Call once, before the window is first shown.
   void FitClientToBoard();
 
-  // The About box, shown without blocking the main window; a second call raises the open one.
+  // The About and How to play boxes, shown without blocking the main window; a second call
+  // raises the open one.
   void ShowAbout();
+  void ShowHowToPlay();
+  // The board code box, over the window until it is closed; a second call raises the open one.
+  void ShowBoardCode();
+  // A new game on the board the code names, as the board code box plays it; a code that names
+  // no board changes nothing and says why.
+  std::optional<BoardCodeFault> PlayBoardCode(std::string_view code);
+
+  // The menu item that runs the command.
+  QAction& Action(MenuCommand command) const;
 
   BoardCanvas& Canvas() { return *canvas_; }
   const BoardInput& Input() const { return input_; }
@@ -45,6 +61,14 @@ class MainWindow final : public QMainWindow {
   // The menus as the menu table has them, each item running its command.
   void BuildMenus();
   void Run(MenuCommand command);
+  // Enables exactly the items that can be chosen now; called whenever the game may have
+  // changed, and before a menu shows.
+  void RefreshEnabledItems();
+  // After the game changed by other means than a turn played: what a screen reader knows of
+  // the board, and the menu items.
+  void TellBoardChanged();
+  // Brings the box forward if it is open.
+  static bool RaiseIfOpen(QDialog* box);
   void PlaceOnPrimaryScreen();
   void GiveKeyboardToBoard();
 
@@ -55,7 +79,10 @@ class MainWindow final : public QMainWindow {
   BoardInput input_;
   // What a screen reader hears of the board, and how it plays it.
   BoardAccessible accessibility_;
-  QPointer<QMessageBox> aboutBox_;
+  std::vector<std::pair<MenuCommand, QAction*>> actions_;
+  QPointer<QDialog> aboutBox_;
+  QPointer<QDialog> howToPlayBox_;
+  QPointer<QDialog> boardCodeBox_;
 };
 
 }  // namespace morlune
