@@ -91,6 +91,28 @@ void PlayerTurnOnSurface(benchmark::State& state) {
 }
 BENCHMARK(PlayerTurnOnSurface);
 
+// The same kind of press late in a game, with the turns before it kept for undo: the fourth
+// turn, the cat two steps from the rim, three turns in the history and one more recorded.
+void PlayerTurnWithHistory(benchmark::State& state) {
+  testing::ScriptedClock clock;
+  GameController game(clock);
+  testing::PixelModelView view;
+  const PixelPoint origin = CellOrigin(111);
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.StartNewGame(view);
+    for (const CellIndex early : {1, 2, 3})
+      game.WallCell(view, early);
+    view.ForgetCalls();
+    state.ResumeTiming();
+    game.HandleBoardPress(view, origin.x + 20, origin.y + 20);
+    benchmark::ClobberMemory();
+  }
+  if (!game.CanUndo() || game.State() != GameState::Playing)
+    state.SkipWithError("the game did not reach a fourth turn in play");
+}
+BENCHMARK(PlayerTurnWithHistory);
+
 }  // namespace
 }  // namespace morlune
 
