@@ -167,6 +167,50 @@ TEST(TurnAnnouncementTest, SaysTheWallTheCatsStepAndTheEnd) {
   }
 }
 
+// What was taken back, or played again, follows the report alone, as a turn's words do.
+TEST(HistoryAnnouncementTest, SaysTheWallAndWhereTheCatWentBackOrOnTo) {
+  const struct {
+    TurnReport turn;
+    const char* undone;
+    const char* redone;
+  } cases[] = {
+      {{TurnOutcome::PlayedOn, 111, 61, 50, 1},
+       "Undone: the wall at row 11, column 1 is taken away. The cat is back at row 6, column 6.",
+       "Redone: wall at row 11, column 1. The cat moves to row 5, column 6."},
+      {{TurnOutcome::Escaped, 99, 15, 4, 5},
+       "Undone: the wall at row 9, column 11 is taken away. The cat is back at row 2, column 4.",
+       "Redone: wall at row 9, column 11. The cat moves to row 1, column 4. The cat got away!"},
+      {{TurnOutcome::Trapped, 84, 73, 73, 3},
+       "Undone: the wall at row 8, column 7 is taken away.",
+       "Redone: wall at row 8, column 7. The cat is trapped! You used 3 walls."},
+      {{TurnOutcome::Refused, NoCell, 61, 61, 0}, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UndoAnnouncement(c.turn, English()), c.undone);
+    EXPECT_EQ(RedoAnnouncement(c.turn, English()), c.redone);
+  }
+}
+
+TEST_F(BoardSpeechTest, UndoRedoAndRestartAreAnnouncedAndARedoneEndBeforeItsBox) {
+  // The cat is boxed in by crosses, so the first wall wins.
+  Listen();
+  StartGame({50, 51, 60, 62, 72, 73, 1, 2, 3});
+  input_.Activate(74);
+  ASSERT_EQ(view_.Messages().size(), 1u);
+  announced_.clear();
+  input_.Undo();
+  input_.Undo();  // nothing more to take back: nothing said
+  input_.Redo();
+  input_.Redo();  // nothing more to play again
+  input_.Restart();
+  EXPECT_EQ(announced_,
+            (std::vector<std::pair<std::string, std::size_t>>{
+                {"Undone: the wall at row 7, column 8 is taken away.", 1},
+                {"Redone: wall at row 7, column 8. The cat is trapped! You used 1 wall.", 1},
+                {"Restarted. The cat is at row 6, column 6.", 2}}));
+  EXPECT_EQ(view_.Messages().size(), 2u);
+}
+
 TEST_F(BoardSpeechTest, EachTurnIsAnnouncedAndARefusedOneIsNot) {
   Listen();
   StartGame();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "PixelModelView.h"
 #include "ScriptedClock.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
 #include "morlune/MenuTexts.h"
@@ -179,7 +182,9 @@ std::string AccessKey(std::string_view text) {
   return key;
 }
 
-TEST(Catalogs, EveryMenuHasOneAccessKeyForEachEntryAndNoKeyTwice) {
+// Each menu, the menu bar and the board code box: one access key for each entry, and no key
+// twice.
+TEST(Catalogs, EveryMenuAndBoxHasOneAccessKeyForEachEntryAndNoKeyTwice) {
   std::vector<const Catalog*> catalogs = {&SourceCatalog()};
   for (const Catalog& catalog : TranslatedCatalogs())
     catalogs.push_back(&catalog);
@@ -191,22 +196,60 @@ TEST(Catalogs, EveryMenuHasOneAccessKeyForEachEntryAndNoKeyTwice) {
     for (const MenuItem& item : menu.items)
       menus.back().push_back(item.text);
   }
-  ASSERT_EQ(menus, (std::vector<std::vector<std::string_view>>{
-                       {GameMenuText, HelpMenuText}, {StartGameItemText}, {AboutItemText}}));
+  ASSERT_EQ(menus,
+            (std::vector<std::vector<std::string_view>>{
+                {GameMenuText, HelpMenuText},
+                {StartGameItemText, UndoItemText, RedoItemText, RestartItemText, BoardCodeItemText},
+                {AboutItemText, HowToPlayItemText}}));
   for (const Catalog* catalog : catalogs) {
+    std::vector<std::vector<std::string_view>> shown;
     for (const auto& menu : menus) {
+      shown.emplace_back();
+      for (const std::string_view entry : menu)
+        shown.back().push_back(catalog->Text(entry));
+    }
+    shown.push_back({catalog->Text(BoardCodeFieldLabel), catalog->Text(CopyCodeButton),
+                     catalog->Text(PlayCodeButton)});
+    for (const auto& group : shown) {
       std::vector<std::string> keys;
-      for (const std::string_view entry : menu) {
-        const std::string key = AccessKey(catalog->Text(entry));
+      for (const std::string_view text : group) {
+        const std::string key = AccessKey(text);
         EXPECT_FALSE(key.empty() || key == "two marks" || key == " ")
-            << catalog->Name() << ": '" << catalog->Text(entry) << "' needs one access key";
+            << catalog->Name() << ": '" << text << "' needs one access key";
         EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 0)
-            << catalog->Name() << ": '" << catalog->Text(entry) << "' repeats key " << key;
+            << catalog->Name() << ": '" << text << "' repeats key " << key;
         keys.push_back(key);
       }
     }
   }
   EXPECT_EQ(AccessKey(SourceCatalog().Text(GameMenuText)), "f");
+}
+
+// What the board code box says of a refused code, and the How to play box, read apart and
+// whole in every language.
+TEST(Catalogs, EveryLanguageTellsEachCodeFaultApartAndHowToPlayWhole) {
+  std::vector<const Catalog*> catalogs = {&SourceCatalog()};
+  for (const Catalog& catalog : TranslatedCatalogs())
+    catalogs.push_back(&catalog);
+  for (const Catalog* catalog : catalogs) {
+    std::set<std::string> faults;
+    for (const BoardCodeFault fault :
+         {BoardCodeFault::WrongLength, BoardCodeFault::UnknownCharacter,
+          BoardCodeFault::FailedCheck, BoardCodeFault::NoSuchBoard})
+      faults.insert(BoardCodeFaultText(fault, *catalog));
+    EXPECT_EQ(faults.size(), 4u) << catalog->Name();
+    EXPECT_NE(BoardCodeFaultText(BoardCodeFault::WrongLength, *catalog).find("10"),
+              std::string::npos)
+        << catalog->Name();
+
+    const std::string howToPlay = HowToPlayText(*catalog);
+    std::size_t paragraphs = 1;
+    for (std::size_t at = howToPlay.find("\n\n"); at != std::string::npos;
+         at = howToPlay.find("\n\n", at + 2))
+      ++paragraphs;
+    EXPECT_EQ(paragraphs, std::size(HowToPlayParagraphs)) << catalog->Name();
+  }
+  EXPECT_TRUE(HowToPlayText(Named("en")).starts_with("Goal: wall the cat in"));
 }
 
 // Both ends of a game, through the controller, in the catalog it is handed.

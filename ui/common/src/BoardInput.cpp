@@ -9,6 +9,33 @@ void BoardInput::StartNewGame() {
   if (announce_) announce_(NewGameAnnouncement(controller_, texts_));
 }
 
+void BoardInput::Undo() {
+  Announce(UndoAnnouncement(controller_.Undo(view_), texts_));
+}
+
+void BoardInput::Redo() {
+  // A turn played again that ends the game opens its box, so it is told first, as any turn is.
+  controller_.Redo(view_, TurnAnnouncer(RedoAnnouncement));
+}
+
+void BoardInput::Restart() {
+  if (controller_.State() == GameState::Idle) return;
+  cursor_.Reset();
+  ShowCursor();
+  controller_.Restart(view_);
+  Announce(RestartAnnouncement(controller_, texts_));
+}
+
+std::optional<BoardCodeFault> BoardInput::PlayBoardCode(std::string_view code) {
+  const BoardCodeReading reading = ReadBoardCode(code);
+  if (reading.fault) return reading.fault;
+  cursor_.Reset();
+  ShowCursor();
+  controller_.StartGameOn(view_, reading.crosses);
+  Announce(NewGameAnnouncement(controller_, texts_));
+  return std::nullopt;
+}
+
 void BoardInput::Press(int x, int y) {
   cursor_.Hide();
   ShowCursor();
@@ -28,10 +55,10 @@ void BoardInput::Activate(CellIndex cell) {
   controller_.WallCell(view_, cell, TurnAnnouncer());
 }
 
-TurnListener BoardInput::TurnAnnouncer() const {
+TurnListener BoardInput::TurnAnnouncer(TurnWords words) const {
   if (!announce_) return {};
   // The game tells of a turn before its end box opens, so a screen reader has the turn first.
-  return [this](const TurnReport& turn) { announce_(TurnAnnouncement(turn, texts_)); };
+  return [this, words](const TurnReport& turn) { announce_(words(turn, texts_)); };
 }
 
 }  // namespace morlune

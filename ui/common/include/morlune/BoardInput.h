@@ -5,8 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "morlune/BoardCode.h"
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
@@ -39,14 +42,32 @@ class BoardInput {
   // turn just as Enter on it would.
   void Activate(CellIndex cell);
 
+  // The game's history: the keyboard cursor keeps its cell, shown or hidden; each turn taken
+  // back or played again is announced. Nothing happens when there is nothing to take back or
+  // play again.
+  void Undo();
+  void Redo();
+  // The same board again from its start; the cursor goes back to the centre, hidden, as for
+  // a new game. Nothing happens before the first game.
+  void Restart();
+  // A new game on the board the code names, started as a new game is; a code that names no
+  // board changes nothing and says why.
+  std::optional<BoardCodeFault> PlayBoardCode(std::string_view code);
+  // The code of the board in play; empty before the first game.
+  std::string BoardCode() const { return BoardCodeOf(controller_.Crosses()); }
+
   const BoardCursor& Cursor() const { return cursor_; }
   const GameController& Game() const { return controller_; }
   const TextCatalog& Texts() const { return texts_; }
 
  private:
   void ShowCursor() { view_.ShowCursorAt(cursor_.ShownCell()); }
+  void Announce(const std::string& text) const {
+    if (announce_ && !text.empty()) announce_(text);
+  }
+  using TurnWords = std::string (*)(const TurnReport&, const TextCatalog&);
   // What the game is to tell of each turn it plays: the announcer, with the turn in words.
-  TurnListener TurnAnnouncer() const;
+  TurnListener TurnAnnouncer(TurnWords words = TurnAnnouncement) const;
 
   GameController& controller_;
   SurfaceView& view_;

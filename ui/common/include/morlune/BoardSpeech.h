@@ -22,6 +22,17 @@ std::string NewGameAnnouncement(const GameController& game, const TextCatalog& t
 // the turn ended it. Empty for a refused turn.
 std::string TurnAnnouncement(const TurnReport& turn, const TextCatalog& texts);
 
+// A turn taken back: the wall taken away, then where the cat went back to. Empty when nothing
+// was taken back.
+std::string UndoAnnouncement(const TurnReport& undone, const TextCatalog& texts);
+
+// A turn played again: said as the turn was, after a word that it is played again, with the
+// game's end message if it ends the game again. Empty when nothing was played.
+std::string RedoAnnouncement(const TurnReport& redone, const TextCatalog& texts);
+
+// The same board again from its start: where the cat starts.
+std::string RestartAnnouncement(const GameController& game, const TextCatalog& texts);
+
 // The accessible name of the board as a whole.
 std::string BoardName(const TextCatalog& texts);
 
