@@ -1080,12 +1080,11 @@ describe('the page', () => {
       AssertSameGame(await GameOf(page), second, `${bad} changes nothing`);
     }
 
-    // A good code, in any case and with spaces around it, plays its board: the box closes and
-    // the board has the keyboard, the new game is told, and the address names the board, in
-    // place of the one before it.
+    // A good code, in any case and with spaces around it, plays its board (Alt with the play
+    // button's access key): the box closes and the board has the keyboard, the new game is
+    // told, and the address names the board, in place of the one before it.
     await page.fill('#code-field', ` ${code.toLowerCase()} `);
-    await page.click('#code-play');
-    await Settle(page);
+    await PressKey(page, 'Alt+p');
     assert.equal((await CodeBox(page)).open, false);
     assert.equal(await BoardHasFocus(page), true);
     AssertSameGame(await AssertBoardShown(page), first, 'the board the code names');
