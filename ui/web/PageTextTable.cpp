@@ -49,15 +49,15 @@ std::string PageTextIn(const Catalog& texts, int number) {
     case PageText::CodeFieldLabel:
       return std::string(texts.Text(BoardCodeFieldLabel));
     case PageText::CopyCodeButton:
-      return std::string(texts.Text(morlune::CopyCodeButton));
+      return std::string(texts.Text(CopyCodeButton));
     case PageText::PlayCodeButton:
-      return std::string(texts.Text(morlune::PlayCodeButton));
+      return std::string(texts.Text(PlayCodeButton));
     case PageText::CloseButton:
-      return std::string(texts.Text(morlune::CloseButton));
+      return std::string(texts.Text(CloseButton));
     case PageText::HowToPlayCaption:
-      return std::string(texts.Text(morlune::HowToPlayCaption));
+      return std::string(texts.Text(HowToPlayCaption));
     case PageText::HowToPlayText:
-      return morlune::HowToPlayText(texts);
+      return HowToPlayText(texts);
   }
   return {};
 }
