@@ -1,23 +1,27 @@
 # The site's assembly writes the page's menus from the program's menu table: given the
 # program's facts with an item and a whole menu added, the page shows them in the table's order,
-# each with its ids, command, access key and escaped text, and the menus already there as before.
+# each with its ids, command, access key, escaped text, shortcut keys and whether it is
+# disabled, and the menus already there as before.
 # Run with cmake -P: FACTS_COMMAND, CORE_JS, PAGE_DIR, ASSEMBLE_SITE and WORK_DIR.
 execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the program's facts could not be read: ${result}")
 endif()
-foreach(expected "menus=2\n" "menu-0-items=1\n")
+foreach(expected "menus=2\n" "menu-0-items=5\n")
   string(FIND "${facts}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the program's facts have no ${expected}")
   endif()
 endforeach()
 string(REPLACE "menus=2\n" "menus=3\n" facts "${facts}")
-string(REPLACE "menu-0-items=1\n" "menu-0-items=2
-menu-0-item-1-command=about
-menu-0-item-1-before=1 < 2 & \"x\" 
-menu-0-item-1-key=Q
-menu-0-item-1-after= y
+string(REPLACE "menu-0-items=5\n" "menu-0-items=6
+menu-0-item-5-command=about
+menu-0-item-5-before=1 < 2 & \"x\" 
+menu-0-item-5-key=Q
+menu-0-item-5-after= y
+menu-0-item-5-keys=Control+<
+menu-0-item-5-keys-shown=Ctrl+<
+menu-0-item-5-disabled=true
 " facts "${facts}")
 string(APPEND facts "menu-2-name=extra
 menu-2-before=
@@ -28,10 +32,16 @@ menu-2-item-0-command=start
 menu-2-item-0-before=
 menu-2-item-0-key=O
 menu-2-item-0-after=ne
+menu-2-item-0-keys=
+menu-2-item-0-keys-shown=
+menu-2-item-0-disabled=false
 menu-2-item-1-command=about
 menu-2-item-1-before=T
 menu-2-item-1-key=w
 menu-2-item-1-after=o
+menu-2-item-1-keys=
+menu-2-item-1-keys-shown=
+menu-2-item-1-disabled=true
 ")
 file(WRITE ${WORK_DIR}/facts.txt "${facts}")
 execute_process(COMMAND ${CMAKE_COMMAND} -D SITE_DIR=${WORK_DIR}/site -D PAGE_DIR=${PAGE_DIR}
@@ -56,11 +66,18 @@ function(expect_menu name key text)
          "aria-labelledby=\"${name}-menu-title\" hidden>\n")
   set(markup "${expected}" PARENT_SCOPE)
 endfunction()
-function(expect_item command key text)
+# An item with a shortcut is given its keys, as markup, and the keys it shows.
+function(expect_item command key text disabled)
+  set(shortcut "")
+  set(shown "")
+  if(ARGC GREATER 4)
+    set(shortcut " aria-keyshortcuts=\"${ARGV4}\"")
+    set(shown "<kbd aria-hidden=\"true\">${ARGV5}</kbd>")
+  endif()
   string(CONCAT expected
          "        <button type=\"button\" role=\"menuitem\" data-command=\"${command}\"\n"
-         "                data-mnemonic=\"${key}\"\n"
-         "                tabindex=\"-1\">${text}</button>\n")
+         "                data-mnemonic=\"${key}\" aria-disabled=\"${disabled}\"${shortcut}\n"
+         "                tabindex=\"-1\">${text}${shown}</button>\n")
   set(markup "${expected}" PARENT_SCOPE)
 endfunction()
 set(menu_end "      </div>\n    </div>\n")
@@ -68,19 +85,30 @@ set(menu_end "      </div>\n    </div>\n")
 set(expected "  <nav class=\"menubar\" role=\"menubar\" aria-label=\"Morlune\">\n")
 expect_menu(game f "游戏(<u>F</u>)")
 string(APPEND expected "${markup}")
-expect_item(start s "开始游戏(<u>S</u>)")
+# Before the first game nothing can be taken back, played again or restarted.
+expect_item(start s "开始游戏(<u>S</u>)" false)
 string(APPEND expected "${markup}")
-expect_item(about q "1 &lt; 2 &amp; &quot;x&quot; <u>Q</u> y")
+expect_item(undo u "撤销(<u>U</u>)" true Control+Z Ctrl+Z)
+string(APPEND expected "${markup}")
+expect_item(redo r "重做(<u>R</u>)" true "Control+Y Control+Shift+Z" Ctrl+Y)
+string(APPEND expected "${markup}")
+expect_item(restart t "重新开始(<u>T</u>)" true)
+string(APPEND expected "${markup}")
+expect_item(board-code b "棋盘编号(<u>B</u>)…" false)
+string(APPEND expected "${markup}")
+expect_item(about q "1 &lt; 2 &amp; &quot;x&quot; <u>Q</u> y" true "Control+&lt;" "Ctrl+&lt;")
 string(APPEND expected "${markup}${menu_end}")
 expect_menu(help h "帮助(<u>H</u>)")
 string(APPEND expected "${markup}")
-expect_item(about a "关于(<u>A</u>)")
+expect_item(about a "关于(<u>A</u>)" false)
+string(APPEND expected "${markup}")
+expect_item(how-to-play p "玩法(<u>P</u>)" false)
 string(APPEND expected "${markup}${menu_end}")
 expect_menu(extra e "<u>E</u>xtra")
 string(APPEND expected "${markup}")
-expect_item(start o "<u>O</u>ne")
+expect_item(start o "<u>O</u>ne" false)
 string(APPEND expected "${markup}")
-expect_item(about w "T<u>w</u>o")
+expect_item(about w "T<u>w</u>o" true)
 string(APPEND expected "${markup}${menu_end}  </nav>\n")
 string(FIND "${page}" "${expected}" at)
 if(at EQUAL -1)

@@ -358,6 +358,37 @@ async function PressKey(page, key) {
   await Settle(page);
 }
 
+// ---- The menus' history items and the boxes beyond About
+
+// A menu item's shortcut keys as it shows them beside its text.
+const Keys = (shown) => `<kbd aria-hidden="true">${shown}</kbd>`;
+
+// The commands of the menu items that are disabled now.
+const DisabledItems = (page) => page.$$eval('.menu-items [aria-disabled="true"]',
+                                            (all) => all.map((item) => item.dataset.command));
+
+async function ChooseGameItem(page, command) {
+  await page.click('#game-menu-title');
+  await page.click(`[data-command="${command}"]`);
+  await Settle(page);
+}
+
+const AddressedCode = (page) => /^#board=(.*)$/.exec(new URL(page.url()).hash)?.[1] ?? null;
+
+async function CodeBox(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('code');
+    const field = document.getElementById('code-field');
+    return {
+      open: box.open,
+      modal: box.matches(':modal'),
+      value: field.value,
+      selected: field.value.slice(field.selectionStart, field.selectionEnd),
+      focused: document.activeElement === field,
+    };
+  });
+}
+
 // The nearest and farthest distances from (cx, cy) of any point of the device pixel (x, y),
 // `scale` device pixels to the board pixel.
 function PixelDistances(x, y, cx, cy, scale) {
@@ -450,6 +481,11 @@ const ChineseSpeech = {
   lastWall: (wall) => `第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列放了栅栏。`,
   caption: '游戏结束', escaped: '猫逃跑了！', won: (n) => `猫被围住了！一共用了${n}步。`,
   ok: '确定', startMenu: ['游戏(F)', '开始游戏(S)'],
+  undo: (wall, cat) => `撤销：拿走第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列的栅栏，` +
+    `猫回到第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
+  redo: (wall, cat) => `重做：第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列放了栅栏，` +
+    `猫走到第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
+  restart: (cat) => `重新开始：猫在第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
 };
 
 const EnglishSpeech = {
@@ -618,7 +654,9 @@ describe('the page', () => {
     const titles = await page.$$eval('.menu-title', (all) => all.map((t) => t.innerHTML));
     assert.deepEqual(titles, ['游戏(<u>F</u>)', '帮助(<u>H</u>)']);
     const items = await page.$$eval('.menu-items button', (all) => all.map((t) => t.innerHTML));
-    assert.deepEqual(items, ['开始游戏(<u>S</u>)', '关于(<u>A</u>)']);
+    assert.deepEqual(items, ['开始游戏(<u>S</u>)', `撤销(<u>U</u>)${Keys('Ctrl+Z')}`,
+                             `重做(<u>R</u>)${Keys('Ctrl+Y')}`, '重新开始(<u>T</u>)',
+                             '棋盘编号(<u>B</u>)…', '关于(<u>A</u>)', '玩法(<u>P</u>)']);
     assert.deepEqual(await page.locator('#board').boundingBox().then((b) => [b.width, b.height]),
                      [BoardWidth, BoardHeight]);
 
@@ -873,6 +911,242 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     AssertSameGame(await GameOf(page), before, 'Esc with no box open');
     assert.equal(page.isClosed(), false);
+    await ClosePage(page);
+  });
+
+  test('takes turns back and plays them again by menu and by Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, and restarts, each only when it can', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    assert.deepEqual(await page.$$eval('[aria-keyshortcuts]', (all) => all.map(
+      (item) => [item.dataset.command, item.getAttribute('aria-keyshortcuts')])),
+                     [['undo', 'Control+Z'], ['redo', 'Control+Y Control+Shift+Z']]);
+    assert.deepEqual(await DisabledItems(page), ['undo', 'redo', 'restart']);
+    // A disabled item is chosen for nothing, and its menu stays open (the click is forced: it
+    // would wait for the item to be enabled).
+    await page.click('#game-menu-title');
+    await page.click('[data-command="restart"]', { force: true });
+    assert.equal(await page.isVisible('#game-menu'), true, 'the menu stays open');
+    await page.keyboard.press('Escape');
+    assert.equal((await GameOf(page)).state, Idle);
+
+    await StartGameByMouse(page);
+    const start = await AssertBoardShown(page);
+    assert.deepEqual(await DisabledItems(page), ['undo', 'redo']);
+    for (const key of ['Control+z', 'Control+y', 'Control+Shift+z']) {
+      await PressKey(page, key);
+      AssertSameGame(await GameOf(page), start, `${key} with nothing to take back or play again`);
+    }
+
+    const [far, other] = FarOpenCells(start);
+    await ClickBoard(page, Centre(far).x, Centre(far).y);
+    await Settle(page);
+    const played = await AssertBoardShown(page);
+    assert.equal(played.codes[far], PlayerWall);
+    assert.deepEqual(await DisabledItems(page), ['redo']);
+    const cursor = await CursorOf(page);
+
+    // Each way back shows the board as it was before the turn, pixel for pixel, each way
+    // forward the board after it; the cursor keeps its cell.
+    const steps = [
+      ['Ctrl+Z', () => PressKey(page, 'Control+z'), start, ['undo']],
+      ['Ctrl+Y', () => PressKey(page, 'Control+y'), played, ['redo']],
+      ['Cmd+Z', () => PressKey(page, 'Meta+z'), start, ['undo']],
+      ['Ctrl+Shift+Z', () => PressKey(page, 'Control+Shift+z'), played, ['redo']],
+      ['the undo item', () => ChooseGameItem(page, 'undo'), start, ['undo']],
+      ['the redo item', () => ChooseGameItem(page, 'redo'), played, ['redo']],
+    ];
+    for (const [what, step, wanted, disabled] of steps) {
+      await step();
+      AssertSameGame(await AssertBoardShown(page), wanted, what);
+      assert.deepEqual(await DisabledItems(page), disabled, `${what}: the items disabled`);
+      assert.deepEqual(await CursorOf(page), cursor, `${what}: the cursor`);
+    }
+
+    // Restart: the same crosses, the cat on its start, no fences, nothing to take back, the
+    // cursor back on the centre, hidden.
+    await ClickBoard(page, Centre(other).x, Centre(other).y);
+    await Settle(page);
+    await page.keyboard.press('Alt+f');
+    await PressKey(page, 't');
+    AssertSameGame(await AssertBoardShown(page), start, 'restarted');
+    assert.deepEqual(await DisabledItems(page), ['undo', 'redo']);
+    assert.deepEqual(await CursorOf(page), { exists: true, shown: false, cell: CatStart });
+
+    // A turn that ended the game, taken back and played again, ends it again in its box.
+    const ended = await PressFarUntilAGameEnds(page, {
+      start: () => StartGameByMouse(page),
+      press: async (cell) => {
+        await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+        await Settle(page);
+      },
+    });
+    assert.equal(ended, true, 'a game ended');
+    const endBox = await InfoBox(page);
+    await page.click('#info button');
+    await Settle(page);
+    const over = await AssertBoardShown(page);
+    await PressKey(page, 'Control+z');
+    assert.equal((await AssertBoardShown(page)).state, Playing, 'the game is on again');
+    await PressKey(page, 'Control+y');
+    assert.deepEqual(await InfoBox(page), endBox, 'the end box again');
+    await page.click('#info button');
+    await Settle(page);
+    AssertSameGame(await AssertBoardShown(page), over, 'the turn played again');
+    await ClosePage(page);
+  });
+
+  test('tells screen readers what undo, redo and restart did, the grid following', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const session = await page.context().newCDPSession(page);
+    const speech = ChineseSpeech;
+    const grid = { role: 'grid', name: speech.board };
+    await StartGameByMouse(page);
+    const start = await GameOf(page);
+    const [far] = FarOpenCells(start);
+    await PressKey(page, 'ArrowDown');
+    for (const key of ArrowsBetween(start.cat, far)) await PressKey(page, key);
+    await PressKey(page, 'Enter');
+    const played = await GameOf(page);
+    assert.equal(played.codes[far], PlayerWall);
+
+    const steps = [
+      ['Ctrl+Z', 'Control+z', start, speech.undo(far, start.cat), far],
+      ['Ctrl+Y', 'Control+y', played, speech.redo(far, played.cat), far],
+      ['Alt+F, T', 'Alt+f t', start, speech.restart(CatStart), CatStart],
+    ];
+    for (const [what, keys, wanted, told, active] of steps) {
+      for (const key of keys.split(' ')) await PressKey(page, key);
+      const view = await ReaderView(session);
+      AssertNamesMatch(view, wanted, speech, what);
+      assert.equal(view.told, told, `${what}: told`);
+      assert.deepEqual([view.focused, view.active], [grid, active], `${what}: the grid's focus`);
+    }
+    await ClosePage(page);
+  });
+
+  test('shows the board\'s code to copy, and plays a code given, refusing a bad one with its message', async () => {
+    await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'],
+                                           { origin: site.url.replace(/\/$/, '') });
+    const page = await OpenPage(browser.context, site.url);
+    const history = () => page.evaluate(() => history.length);
+    const entries = await history();
+
+    // Before the first game the field is empty.
+    await ChooseGameItem(page, 'board-code');
+    assert.deepEqual(await CodeBox(page),
+                     { open: true, modal: true, value: '', selected: '', focused: true });
+    assert.deepEqual(await page.evaluate(() => Array.from(
+      document.querySelectorAll('#code .box-caption, #code-explanation, #code label, #code button'),
+      (element) => element.textContent)),
+                     ['棋盘编号', '同一个编号在每台设备上都是同一个棋盘。输入一个编号，就能玩那个棋盘。',
+                      '编号(N)：', '复制(C)', '玩这个棋盘(P)', '关闭']);
+    await page.keyboard.press('Escape');
+    assert.equal((await CodeBox(page)).open, false, 'Esc closes it');
+
+    await StartGameByMouse(page);
+    const first = await AssertBoardShown(page);
+    await ChooseGameItem(page, 'board-code');
+    const shown = await CodeBox(page);
+    const code = shown.value;
+    assert.match(code, /^[2-9A-HJKMNP-Z]{10}$/);
+    assert.deepEqual(shown, { open: true, modal: true, value: code, selected: code, focused: true });
+    assert.equal(AddressedCode(page), code, 'the address names the board');
+    await page.click('#code-copy');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), code, 'copied');
+    await page.click('#code-close');
+    assert.equal((await CodeBox(page)).open, false);
+
+    await StartGameByMouse(page);
+    const second = await AssertBoardShown(page);
+    assert.notEqual(AddressedCode(page), code, 'the address follows the new game');
+    await ChooseGameItem(page, 'board-code');
+    // A code refused says why in a message over the box, and changes nothing.
+    const changed = code[0] === '2' ? `3${code.slice(1)}` : `2${code.slice(1)}`;
+    const refused = [
+      ['ABC', '棋盘编号应有10个字符。'],
+      [`O${code.slice(1)}`, '棋盘编号里有无效的字符：只用数字2到9和字母，没有I、L、O。'],
+      [changed, '这个棋盘编号不对：可能有一个字符打错了，或者两个字符颠倒了。'],
+    ];
+    for (const [bad, text] of refused) {
+      await page.fill('#code-field', bad);
+      await PressKey(page, 'Enter');
+      const message = await InfoBox(page);
+      assert.deepEqual([message.open, message.modal, message.caption, message.text],
+                       [true, true, '棋盘编号', text], bad);
+      await page.click('#info button');
+      await Settle(page);
+      assert.deepEqual(await CodeBox(page),
+                       { open: true, modal: true, value: bad, selected: bad, focused: true },
+                       `${bad}: the box stays, its code selected`);
+      AssertSameGame(await GameOf(page), second, `${bad} changes nothing`);
+    }
+
+    // A good code, in any case and with spaces around it, plays its board (Alt with the play
+    // button's access key): the box closes and the board has the keyboard, the new game is
+    // told, and the address names the board, in place of the one before it.
+    await page.fill('#code-field', ` ${code.toLowerCase()} `);
+    await PressKey(page, 'Alt+p');
+    assert.equal((await CodeBox(page)).open, false);
+    assert.equal(await BoardHasFocus(page), true);
+    AssertSameGame(await AssertBoardShown(page), first, 'the board the code names');
+    assert.equal(await page.textContent('#announcement'), ChineseSpeech.newGame(CatStart));
+    assert.equal(AddressedCode(page), code);
+    assert.equal(await history(), entries, 'the games add nothing to the history');
+    await ClosePage(page);
+  });
+
+  test('opens the board its address names, plays one named later, and refuses a bad one', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await StartGameByMouse(page);
+    const first = await AssertBoardShown(page);
+    const code = AddressedCode(page);
+    await ClosePage(page);
+
+    const opened = await OpenPage(browser.context, `${site.url}#board=${code}`);
+    AssertSameGame(await AssertBoardShown(opened), first, 'the board the address names');
+    await StartGameByMouse(opened);
+    assert.notEqual(AddressedCode(opened), code);
+    await opened.evaluate((named) => { location.hash = `#board=${named}`; }, code);
+    await WaitFor('the board named to be played', () => AddressedCode(opened) === code &&
+      opened.evaluate(() => !window.morlune.busy()));
+    AssertSameGame(await AssertBoardShown(opened), first, 'the board named later');
+    await ClosePage(opened);
+
+    const refused = await OpenPage(browser.context, `${site.url}#board=ABC`);
+    const message = await InfoBox(refused);
+    assert.deepEqual([message.open, message.caption, message.text],
+                     [true, '棋盘编号', '棋盘编号应有10个字符。']);
+    await refused.click('#info button');
+    await Settle(refused);
+    assert.equal((await AssertBoardShown(refused)).state, Idle, 'the page opens as without it');
+    assert.equal(new URL(refused.url()).hash, '', 'the address names no board');
+    await ClosePage(refused);
+  });
+
+  test('shows How to play beside the game, closed by its button or Esc', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const isOpen = () => page.evaluate(() => document.getElementById('how-to-play').open);
+    await page.click('#help-menu-title');
+    await page.click('[data-command="how-to-play"]');
+    assert.equal(await isOpen(), true);
+    assert.equal(await page.evaluate(
+      () => document.getElementById('how-to-play').matches(':modal')), false);
+    assert.equal(await page.textContent('#how-to-play .box-caption'), '玩法');
+    const paragraphs = await page.$$eval('#how-to-play-text p', (all) => all.map((p) => p.textContent));
+    assert.equal(paragraphs.length, 6);
+    assert.equal(paragraphs[0], '目标：用栅栏把猫围住，别让它逃到棋盘边上。');
+    assert.equal(paragraphs[4], '键盘：方向键移动光标，回车或空格放栅栏，Ctrl+Z撤销，Ctrl+Y重做。');
+    assert.equal(await page.textContent('#how-to-play button'), '确定');
+
+    // The game goes on beside it; Esc closes it, and so does its button.
+    await StartGameByMouse(page);
+    assert.equal((await GameOf(page)).state, Playing);
+    await page.keyboard.press('Escape');
+    assert.equal(await isOpen(), false);
+    await page.keyboard.press('Alt+h');
+    await page.keyboard.press('p');
+    assert.equal(await isOpen(), true);
+    await page.click('#how-to-play button');
+    assert.equal(await isOpen(), false);
     await ClosePage(page);
   });
 
@@ -1927,8 +2201,11 @@ function RussianWalls(count) {
 }
 
 const English = {
-  lang: 'en', titles: ['<u>G</u>ame', '<u>H</u>elp'], items: ['<u>N</u>ew Game', '<u>A</u>bout'],
-  keys: ['g', 'h', 'n', 'a'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
+  lang: 'en', titles: ['<u>G</u>ame', '<u>H</u>elp'],
+  items: ['<u>N</u>ew Game', `<u>U</u>ndo${Keys('Ctrl+Z')}`, `<u>R</u>edo${Keys('Ctrl+Y')}`,
+          'Res<u>t</u>art', '<u>B</u>oard Code…', '<u>A</u>bout', 'How to <u>P</u>lay'],
+  keys: ['g', 'h', 'n', 'u', 'r', 't', 'b', 'a', 'p'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
+  howToPlay: ['How to Play', 'Goal: wall the cat in before it escapes to the rim of the board.'],
   description: 'Trap the cat: block one cell each turn and keep the cat from reaching the edge of the board.',
   aboutCredit: 'Made by Velko', ok: 'OK', caption: 'Game Over', escaped: 'The cat got away!',
   won: (n) => `The cat is trapped! You used ${n} ${n === 1 ? 'wall' : 'walls'}.`,
@@ -1939,12 +2216,17 @@ const Languages = [
   // Polish has no catalog: the next language the browser asks for has one.
   { languages: 'pl-PL,en-US', ...English },
   { languages: 'zh-TW', lang: 'zh-TW', titles: ['遊戲(<u>F</u>)', '說明(<u>H</u>)'],
-    items: ['開始遊戲(<u>S</u>)', '關於(<u>A</u>)'], keys: ['f', 'h', 's', 'a'],
+    items: ['開始遊戲(<u>S</u>)', `復原(<u>U</u>)${Keys('Ctrl+Z')}`, `重做(<u>R</u>)${Keys('Ctrl+Y')}`,
+            '重新開始(<u>T</u>)', '棋盤編號(<u>B</u>)…', '關於(<u>A</u>)', '玩法(<u>P</u>)'],
+    keys: ['f', 'h', 's', 'u', 'r', 't', 'b', 'a', 'p'],
     aboutCaption: '關於 Morlune遊戲', aboutName: 'Morlune遊戲', aboutCredit: '由 Velko 製作',
     description: '圍住貓：每回合堵住一個格子，別讓貓跑到棋盤邊上。',
     ok: '確定', caption: '遊戲結束', escaped: '貓逃跑了！', won: (n) => `貓被圍住了！一共用了${n}步。` },
   { languages: 'ru-RU,ru', lang: 'ru', titles: ['<u>И</u>гра', '<u>С</u>правка'],
-    items: ['<u>Н</u>овая игра', '<u>О</u>б игре'], keys: ['и', 'с', 'н', 'о'],
+    items: ['<u>Н</u>овая игра', `<u>О</u>тменить ход${Keys('Ctrl+Z')}`,
+            `<u>В</u>ернуть ход${Keys('Ctrl+Y')}`, 'Начать <u>з</u>аново', '<u>К</u>од доски…',
+            '<u>О</u>б игре', '<u>К</u>ак играть'],
+    keys: ['и', 'с', 'н', 'о', 'в', 'з', 'к', 'о', 'к'],
     aboutCaption: 'Об игре Morlune', aboutName: 'Morlune', aboutCredit: 'Автор: Velko', ok: 'ОК',
     description: 'Окружите кота: каждый ход перекрывайте одну клетку и не дайте ему добраться до края поля.',
     caption: 'Игра окончена', escaped: 'Кот сбежал!', typedKeys: false,
@@ -2024,7 +2306,8 @@ describe('the player\'s language', () => {
       } else {
         await page.keyboard.press(`Alt+${language.keys[1]}`);
         assert.equal(await page.isVisible('#help-menu'), true, 'the help menu opens by its key');
-        await page.keyboard.press(language.keys[3]);
+        // About's key, after the menu titles' and the game menu's items'.
+        await page.keyboard.press(language.keys[7]);
       }
       assert.equal(await page.isVisible('#about'), true, 'About opens');
       assert.equal(await page.textContent('#about .box-caption'), language.aboutCaption);
@@ -2032,6 +2315,14 @@ describe('the player\'s language', () => {
       assert.equal(await page.textContent('#about-credit'), language.aboutCredit);
       assert.equal(await page.textContent('#about button'), language.ok);
       await page.keyboard.press('Escape');
+      if (language.howToPlay) {
+        await page.click('#help-menu-title');
+        await page.click('[data-command="how-to-play"]');
+        assert.deepEqual([await page.textContent('#how-to-play .box-caption'),
+                          await page.textContent('#how-to-play-text p')], language.howToPlay);
+        assert.equal(await page.textContent('#how-to-play button'), language.ok);
+        await page.keyboard.press('Escape');
+      }
 
       const lost = await PlayUntil(page, 'escaped');
       assert.deepEqual([lost.box.caption, lost.box.text, lost.box.buttons],

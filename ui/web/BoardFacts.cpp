@@ -2,9 +2,10 @@
 // the program's own definitions: the board's facts the page needs before its program has
 // loaded (the canvas's size, the cells in a row and the rows, the grey it shows first), the
 // page's texts as written in the source language, which it shows until the program has put
-// them into the player's, the menus from the program's menu table, and the numbers and names by
-// which the page's script and the program speak of the board's keys, the page's texts and the
-// menus' commands.
+// them into the player's, the menus from the program's menu table (with each item's shortcut
+// keys and whether it is disabled before the first game), and the numbers and names by which
+// the page's script and the program speak of the board's keys, the page's texts and the menus'
+// commands.
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
@@ -17,7 +18,9 @@
 #include "morlune/BoardGeometry.h"
 #include "morlune/Catalogs.h"
 #include "morlune/CoreTypes.h"
+#include "morlune/GameController.h"
 #include "morlune/MenuTexts.h"
+#include "morlune/MillisecondClock.h"
 #include "morlune/PageTexts.h"
 
 namespace {
@@ -47,6 +50,35 @@ std::string_view CommandName(morlune::MenuCommand command) {
       return "start";
     case morlune::MenuCommand::About:
       return "about";
+    case morlune::MenuCommand::Undo:
+      return "undo";
+    case morlune::MenuCommand::Redo:
+      return "redo";
+    case morlune::MenuCommand::Restart:
+      return "restart";
+    case morlune::MenuCommand::BoardCode:
+      return "board-code";
+    case morlune::MenuCommand::HowToPlay:
+      return "how-to-play";
+  }
+  return {};
+}
+
+// The page's keys for a menu shortcut, as aria-keyshortcuts names them (the page binds what
+// its items name there: Cmd stands in for Ctrl on a Mac), and as the item shows them.
+struct ShortcutKeys {
+  std::string_view names;
+  std::string_view shown;
+};
+
+ShortcutKeys KeysOf(morlune::MenuShortcut shortcut) {
+  switch (shortcut) {
+    case morlune::MenuShortcut::Undo:
+      return {"Control+Z", "Ctrl+Z"};
+    case morlune::MenuShortcut::Redo:
+      return {"Control+Y Control+Shift+Z", "Ctrl+Y"};
+    case morlune::MenuShortcut::None:
+      break;
   }
   return {};
 }
@@ -55,6 +87,9 @@ std::string_view CommandName(morlune::MenuCommand command) {
 
 int main() {
   using namespace morlune;
+  // A game that has not started, as the page's menus are before the first one.
+  SteadyMillisecondClock clock;
+  const GameController unstarted(clock);
   // The grey as CSS writes it: red, green, blue.
   const unsigned red = BackgroundGray & 0xFFu;
   const unsigned green = (BackgroundGray >> 8) & 0xFFu;
@@ -76,16 +111,27 @@ int main() {
     Print(name + "-items", std::to_string(menu.items.size()));
     for (std::size_t item = 0; item < menu.items.size(); ++item) {
       const std::string itemName = name + "-item-" + std::to_string(item);
-      Print(itemName + "-command", CommandName(menu.items[item].command));
+      const MenuItem& entry = menu.items[item];
+      Print(itemName + "-command", CommandName(entry.command));
       PrintMenuText(itemName, menuText++);
+      Print(itemName + "-keys", KeysOf(entry.shortcut).names);
+      Print(itemName + "-keys-shown", KeysOf(entry.shortcut).shown);
+      Print(itemName + "-disabled", MenuItemEnabled(entry.command, unstarted) ? "false" : "true");
     }
   }
   Print("command-start-game", CommandName(MenuCommand::StartGame));
   Print("command-about", CommandName(MenuCommand::About));
+  Print("command-undo", CommandName(MenuCommand::Undo));
+  Print("command-redo", CommandName(MenuCommand::Redo));
+  Print("command-restart", CommandName(MenuCommand::Restart));
+  Print("command-board-code", CommandName(MenuCommand::BoardCode));
+  Print("command-how-to-play", CommandName(MenuCommand::HowToPlay));
 
   for (const PageTextEntry& entry : PageTextEntries) {
     const auto number = static_cast<int>(entry.text);
-    Print("text-" + std::string(entry.name), PageTextIn(SourceCatalog(), number));
+    // A text of several lines does not fit a fact's line: the page's script alone puts it in.
+    const std::string text = PageTextIn(SourceCatalog(), number);
+    if (text.find('\n') == std::string::npos) Print("text-" + std::string(entry.name), text);
     PrintNumber("page-text-" + std::string(entry.name), number);
   }
   Print("text-no-script", NoScriptText);

@@ -51,13 +51,13 @@ EMSCRIPTEN_KEEPALIVE void morlune_choose_language(const char* languages) {
   morlune::chosen = &morlune::ChooseCatalog(preferred);
 }
 
-// One of the page's texts in the chosen language, by its number (PageTextTable.h); a menu text
-// as three lines: the text before its access key, the key, and the text after it. Valid until
-// the next call.
+// One of the page's texts in the chosen language, by its number (PageTextTable.h); a text with
+// an access key, a menu's one among them, as three lines: the text before the key, the key,
+// and the text after it. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* morlune_page_text(int which) {
   static std::string text;
   text = morlune::PageTextIn(*morlune::chosen, which);
-  if (which >= 0 && which < morlune::MenuTextCount) {
+  if (morlune::PageTextHasAccessKey(which)) {
     const morlune::AccessKeyText split = morlune::SplitAccessKey(text);
     text = std::string(split.before)
                .append(1, '\n')

@@ -1,6 +1,7 @@
 #include "PageTextTable.h"
 
 #include "morlune/BoardSpeech.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/MenuTexts.h"
 #include "morlune/PageTexts.h"
 
@@ -41,8 +42,36 @@ std::string PageTextIn(const Catalog& texts, int number) {
       return texts.LanguageTag();
     case PageText::BoardName:
       return BoardName(texts);
+    case PageText::CodeCaption:
+      return std::string(texts.Text(BoardCodeCaption));
+    case PageText::CodeExplanation:
+      return std::string(texts.Text(BoardCodeExplanation));
+    case PageText::CodeFieldLabel:
+      return std::string(texts.Text(BoardCodeFieldLabel));
+    case PageText::CopyCodeButton:
+      return std::string(texts.Text(CopyCodeButton));
+    case PageText::PlayCodeButton:
+      return std::string(texts.Text(PlayCodeButton));
+    case PageText::CloseButton:
+      return std::string(texts.Text(CloseButton));
+    case PageText::HowToPlayCaption:
+      return std::string(texts.Text(HowToPlayCaption));
+    case PageText::HowToPlayText:
+      return HowToPlayText(texts);
   }
   return {};
+}
+
+bool PageTextHasAccessKey(int number) {
+  if (number >= 0 && number < MenuTextCount) return true;
+  switch (static_cast<PageText>(number)) {
+    case PageText::CodeFieldLabel:
+    case PageText::CopyCodeButton:
+    case PageText::PlayCodeButton:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace morlune

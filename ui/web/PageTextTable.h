@@ -32,6 +32,14 @@ enum class PageText {
   AppDescription,
   Language,
   BoardName,
+  CodeCaption,
+  CodeExplanation,
+  CodeFieldLabel,
+  CopyCodeButton,
+  PlayCodeButton,
+  CloseButton,
+  HowToPlayCaption,
+  HowToPlayText,
 };
 
 // Each text after the menus' with the name the site's assembly and the page's script know it
@@ -42,10 +50,21 @@ struct PageTextEntry {
 };
 
 inline constexpr PageTextEntry PageTextEntries[] = {
-    {PageText::AboutCaption, "about-caption"},     {PageText::AboutName, "about-name"},
-    {PageText::AboutCredit, "about-credit"},       {PageText::OkButton, "ok-button"},
-    {PageText::AppDescription, "app-description"}, {PageText::Language, "language"},
+    {PageText::AboutCaption, "about-caption"},
+    {PageText::AboutName, "about-name"},
+    {PageText::AboutCredit, "about-credit"},
+    {PageText::OkButton, "ok-button"},
+    {PageText::AppDescription, "app-description"},
+    {PageText::Language, "language"},
     {PageText::BoardName, "board-name"},
+    {PageText::CodeCaption, "code-caption"},
+    {PageText::CodeExplanation, "code-explanation"},
+    {PageText::CodeFieldLabel, "code-field-label"},
+    {PageText::CopyCodeButton, "copy-code-button"},
+    {PageText::PlayCodeButton, "play-code-button"},
+    {PageText::CloseButton, "close-button"},
+    {PageText::HowToPlayCaption, "how-to-play-caption"},
+    {PageText::HowToPlayText, "how-to-play-text"},
 };
 
 static_assert([] {
@@ -57,5 +76,9 @@ static_assert([] {
 // The text numbered `number` as `texts` has it, a menu text with its access key marked; the
 // language as a page's lang attribute wants it; empty for a number the page has no text for.
 std::string PageTextIn(const Catalog& texts, int number);
+
+// Whether the text marks an access key: the menus' texts, and the board code box's field label
+// and the buttons that have one.
+bool PageTextHasAccessKey(int number);
 
 }  // namespace morlune

@@ -1,13 +1,14 @@
 // The program behind the page, with the cell pictures built in. The page's script calls these
-// functions: it opens the board, forwards menu commands, board presses, board keys and the
-// cells a screen reader activates, and asks which cells' names to show anew in its accessible
-// grid and which cell has its focus. The
-// controller lives as long as the page.
+// functions: it opens the board, forwards menu commands, board presses, board keys, the cells a
+// screen reader activates and the board codes the player gives, asks which menu items may be
+// chosen, and asks which cells' names to show anew in its accessible grid and which cell has
+// its focus. The controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,7 +22,9 @@
 #include "morlune/BoardGeometry.h"
 #include "morlune/BoardInput.h"
 #include "morlune/BoardSpeech.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/GameController.h"
+#include "morlune/MenuTexts.h"
 #include "morlune/MillisecondClock.h"
 #include "morlune/ReaderTracker.h"
 
@@ -83,6 +86,55 @@ EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
   if (!input) return;
   input->StartNewGame();
   view->Flush();
+}
+
+// The game's history. Playing a turn again may end the game in its message, so a redo may
+// suspend as a press does.
+EMSCRIPTEN_KEEPALIVE void morlune_undo() {
+  if (!input) return;
+  input->Undo();
+  view->Flush();
+}
+
+EMSCRIPTEN_KEEPALIVE void morlune_redo() {
+  if (!input) return;
+  input->Redo();
+  view->Flush();
+}
+
+EMSCRIPTEN_KEEPALIVE void morlune_restart() {
+  if (!input) return;
+  input->Restart();
+  view->Flush();
+}
+
+// Starts a game on the board the code names. Returns why the code was refused, in the
+// player's language, or nothing when the game started. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* morlune_play_board_code(const char* code) {
+  static std::string fault;
+  fault.clear();
+  if (!input) return fault.c_str();
+  if (const auto refused = input->PlayBoardCode(code)) {
+    fault = morlune::BoardCodeFaultText(*refused, morlune::PageCatalog());
+  }
+  view->Flush();
+  return fault.c_str();
+}
+
+// The code of the board in play; empty before the first game. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* morlune_board_code() {
+  static std::string code;
+  code = input ? input->BoardCode() : std::string();
+  return code.c_str();
+}
+
+// Whether the menu bar's `menu`th menu's `item`th item may be chosen now.
+EMSCRIPTEN_KEEPALIVE int morlune_menu_item_enabled(int menu, int item) {
+  if (menu < 0 || static_cast<std::size_t>(menu) >= std::size(morlune::MenuBar)) return 0;
+  const auto items = morlune::MenuBar[static_cast<std::size_t>(menu)].items;
+  if (item < 0 || static_cast<std::size_t>(item) >= items.size()) return 0;
+  const morlune::MenuCommand command = items[static_cast<std::size_t>(item)].command;
+  return morlune::MenuItemEnabled(command, controller) ? 1 : 0;
 }
 
 // May suspend in a message; the page waits for the promise the call returns.

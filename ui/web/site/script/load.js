@@ -33,6 +33,9 @@ async function Load() {
   ShowTexts(program);
   program._morlune_open_board(OpeningScale());
   game = program;
+  // The board the address names is in play, or its code refused in a message, before the
+  // page counts as loaded; the message is left open.
+  PlayBoardInAddress();
   performance.mark('morlune-ready');
   await DescribeAppUnlessTakingOver(PageText(program, PageTexts.appDescription),
                                     PageText(program, PageTexts.language));

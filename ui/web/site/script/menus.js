@@ -8,7 +8,17 @@ const menus = Array.from(document.querySelectorAll('.menu'), (element) => ({
 }));
 let openMenu = null;
 
+// Each item disabled while the program says it may not be chosen: asked before a menu opens
+// and after every command, press and key (Run).
+function RefreshMenus() {
+  if (!game) return;
+  menus.forEach((menu, at) => menu.items.forEach((item, nth) => {
+    item.setAttribute('aria-disabled', !game._morlune_menu_item_enabled(at, nth));
+  }));
+}
+
 function OpenMenu(menu, focusItem) {
+  RefreshMenus();
   if (openMenu !== menu) CloseMenu(false);
   openMenu = menu;
   menu.list.hidden = false;
@@ -28,17 +38,21 @@ function CloseMenu(keepFocus) {
   }
 }
 
+// A disabled item stays in its menu, chosen for nothing.
 function Activate(item) {
+  if (item.getAttribute('aria-disabled') === 'true') return;
   CloseMenu(false);
   Commands[item.dataset.command]();
 }
 
-// A menu title or item shown with its access key underlined, and the key kept as the letter
-// that opens or chooses it; the program has found the key in the menu text.
-function ShowMenuText(element, [before, key, after]) {
+// A menu title or item, or a label or button of a box, shown with its access key underlined,
+// and the key kept as the letter that opens or chooses it; the program has found the key in
+// the text. An item's shortcut keys stay beside its text.
+function ShowKeyedText(element, [before, key, after]) {
   const underlined = document.createElement('u');
   underlined.textContent = key;
-  element.replaceChildren(before, ...(key ? [underlined] : []), after);
+  element.replaceChildren(before, ...(key ? [underlined] : []), after,
+                          ...element.querySelectorAll('kbd'));
   element.dataset.mnemonic = key.toLowerCase();
 }
 
@@ -66,15 +80,39 @@ function Letter(event) {
                                       : event.key.toLowerCase();
 }
 
+// An item's shortcut as its aria-keyshortcuts names it: Ctrl (or Cmd) with a letter, and
+// Shift if held. The letter is the one the key types when it types a Latin one.
+function Shortcut(event) {
+  const letter = /^[a-z]$/i.test(event.key) ? event.key : Letter(event);
+  return `Control+${event.shiftKey ? 'Shift+' : ''}${letter.toUpperCase()}`;
+}
+
+const shortcutItems = menus.flatMap((menu) => menu.items)
+  .filter((item) => item.hasAttribute('aria-keyshortcuts'));
+
 document.addEventListener('keydown', (event) => {
-  // An open message box keeps every key for itself; Esc, Enter and Space close it.
-  if (info.open || event.ctrlKey || event.metaKey || event.isComposing) return;
+  // An open message box or board code box keeps every key for itself; Esc closes either.
+  if (info.open || codeBox.open || event.isComposing) return;
+  if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+    const shortcut = Shortcut(event);
+    const item = shortcutItems.find(
+      (candidate) => candidate.getAttribute('aria-keyshortcuts').split(' ').includes(shortcut));
+    if (item) {
+      event.preventDefault();
+      Activate(item);
+    }
+    return;
+  }
+  if (event.ctrlKey || event.metaKey) return;
   if (event.key === 'Escape') {
+    const shown = [about, howToPlay].filter((box) => box.open);
     if (openMenu) {
       CloseMenu(true);
       event.preventDefault();
-    } else if (about.open) {
-      about.close();
+    } else if (shown.length > 0) {
+      // The box with the focus, or every one open.
+      const focused = shown.find((box) => box.contains(document.activeElement));
+      for (const box of focused ? [focused] : shown) box.close();
       event.preventDefault();
     }
     return;

@@ -1,6 +1,7 @@
 // Offline: one service worker, and whole updates. A newer build that the worker has installed
-// takes over at once while no game has been started on this page, and the page reloads from
-// it; otherwise on the next visit.
+// takes over at once while no game has been started on this page (a board opened from the
+// address and not played on comes back with the reload), and the page reloads from it;
+// otherwise on the next visit.
 
 // A page that a build's worker served reloads when another build's worker takes it over
 // while no game has been started on it, whether this page asked for that or the browser

@@ -14,4 +14,5 @@ const boardContext = board.getContext('2d', { willReadFrequently: true });
 const grid = document.getElementById('board-grid');
 
 let game = null;  // the program, once it is loaded and the board is open
+// A game the player started or played on this page, which a reload would lose.
 let gameStarted = false;

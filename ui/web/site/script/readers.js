@@ -26,9 +26,10 @@ function BuildGrid() {
 }
 
 // Names again the cells whose names the program says changed, and makes the cell that took
-// the focus the grid's active one, which a screen reader then speaks.
+// the focus the grid's active one, which a screen reader then speaks. Nothing before the first
+// game.
 function ShowBoardToReaders() {
-  if (!gameStarted) return;
+  if (!game._morlune_game_state()) return;
   if (cellElements.length === 1) BuildGrid();
   const renamed = game._morlune_reader_update();
   for (let nth = 0; nth < renamed; ++nth) {
