@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "MainMenu.h"
@@ -88,22 +89,33 @@ TEST_F(MainWindowTest, CarriesTheCaptionAndTheProgramIconInBothSizes) {
 
 TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
   struct MenuEntry {
-    std::string_view menu;
     std::string_view item;
     UINT command;
+    const wchar_t* shortcut;
   };
-  const MenuEntry expected[] = {{GameMenuText, StartGameItemText, StartGameCommand},
-                                {HelpMenuText, AboutItemText, AboutCommand}};
+  const std::vector<MenuEntry> expected[] = {
+      {{StartGameItemText, StartGameCommand, L""},
+       {UndoItemText, UndoCommand, L"\tCtrl+Z"},
+       {RedoItemText, RedoCommand, L"\tCtrl+Y"},
+       {RestartItemText, RestartCommand, L""},
+       {BoardCodeItemText, BoardCodeCommand, L""}},
+      {{AboutItemText, AboutCommand, L""}, {HowToPlayItemText, HowToPlayCommand, L""}}};
+  const std::string_view titles[] = {GameMenuText, HelpMenuText};
   HMENU bar = GetMenu(Main());
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
   for (int index = 0; index < 2; ++index) {
-    EXPECT_EQ(MenuText(bar, index), ToWide(expected[index].menu));
+    EXPECT_EQ(MenuText(bar, index), ToWide(titles[index]));
     HMENU popup = GetSubMenu(bar, index);
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(GetMenuItemCount(popup), 1);
-    EXPECT_EQ(MenuText(popup, 0), ToWide(expected[index].item));
-    EXPECT_EQ(GetMenuItemID(popup, 0), expected[index].command);
+    const std::vector<MenuEntry>& items = expected[index];
+    ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(items.size()));
+    for (int position = 0; position < static_cast<int>(items.size()); ++position) {
+      const MenuEntry& item = items[static_cast<std::size_t>(position)];
+      EXPECT_EQ(MenuText(popup, position), ToWide(item.item) + item.shortcut);
+      EXPECT_EQ(GetMenuItemID(popup, position), item.command);
+    }
+    // The first items, there before the others, can always be chosen.
     const UINT state = GetMenuState(popup, 0, MF_BYPOSITION);
     EXPECT_EQ(state & (MF_GRAYED | MF_DISABLED | MF_CHECKED), 0u) << index;
   }
