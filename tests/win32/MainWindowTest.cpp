@@ -1,5 +1,5 @@
 // The main window as the player meets it: frame, caption, icon, menus, size, placement,
-// closing with Esc and the About box.
+// closing with Esc, the About box and the How to play box.
 #include "MainWindow.h"
 
 #include <windows.h>
@@ -15,6 +15,7 @@
 #include "ModalBoxWatcher.h"
 #include "WideText.h"
 #include "WindowFrame.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/MenuTexts.h"
 
 namespace morlune::testing {
@@ -216,6 +217,35 @@ TEST_F(MainWindowTest, TheAboutBoxIsTheShellsOwnWithoutAnOwnerAndLeavesTheWindow
   EXPECT_TRUE(shows(AboutApplicationName));
   EXPECT_TRUE(shows(AboutCreditLine));
   EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+// Like the About box, and only one at a time: choosing it again while it is open opens no
+// second box.
+TEST_F(MainWindowTest, HowToPlayIsAnOwnerlessBoxOneAtATime) {
+  int boxesWhileOpen = 0;
+  ModalBoxWatcher watcher(Main(), [&](const SeenBox&) {
+    SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(HowToPlayCommand, 0), 0);
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM count) -> BOOL {
+          wchar_t name[16] = {};
+          GetClassNameW(window, name, 16);
+          if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+            ++*reinterpret_cast<int*>(count);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxesWhileOpen));
+  });
+  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(HowToPlayCommand, 0), 0);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const SeenBox& box = watcher.Seen().front();
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_TRUE(box.watchedWindowEnabled);
+  EXPECT_EQ(box.caption, ToWide(HowToPlayCaption));
+  EXPECT_EQ(box.text, ToWide(HowToPlayText()));
+  EXPECT_TRUE(box.hasOkButton);
+  EXPECT_EQ(boxesWhileOpen, 1);
 }
 
 }  // namespace
