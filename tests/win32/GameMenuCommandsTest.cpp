@@ -117,6 +117,30 @@ TEST_F(GameMenuCommandsTest, UndoRedoAndRestartGiveBackTheBoardsPixels) {
   EXPECT_FALSE(controller_.CanRedo()) << "a restart leaves nothing to play again";
 }
 
+// How to play runs a modal loop of its own, beside the game: Ctrl+Z on the board still undoes
+// while it is open.
+TEST_F(GameMenuCommandsTest, CtrlZWorksWhileHowToPlayIsOpen) {
+  StartGameWithWalls(DistantWalls);
+  PressCell(38);
+  ASSERT_TRUE(controller_.CanUndo());
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  {
+    // The key comes to the board while the box is open, before the watcher closes it.
+    ModalBoxWatcher watcher(
+        Main(), [&](const SeenBox&) { PostMessageW(CanvasWindow(), WM_KEYDOWN, 'Z', 1); });
+    Command(Main(), HowToPlayCommand);
+    EXPECT_EQ(watcher.Seen().size(), 1u);
+  }
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_FALSE(controller_.CanUndo());
+  EXPECT_EQ(controller_.PlayerStepCount(), 0);
+  EXPECT_EQ(controller_.Cells()[38], OpenCell);
+}
+
 class BoardCodeBoxTest : public GameWindowFixture {
  protected:
   // Opens the box from the menu; it is the thread's one shown dialog.

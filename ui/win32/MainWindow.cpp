@@ -44,6 +44,9 @@ std::optional<BoardKey> BoardKeyFor(WPARAM key) {
   }
 }
 
+// The window whose keys a box's modal loop on this thread passes on; one at a time.
+thread_local MainWindow* windowOfModalLoops = nullptr;
+
 bool ModifierHeld() {
   // The high bit of GetKeyState says "down" as the thread saw it when the key message came.
   for (const int key : {VK_CONTROL, VK_SHIFT, VK_MENU}) {
@@ -77,9 +80,14 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
   automation_ = std::make_unique<BoardAutomation>(canvas_->Handle(), *input_, std::move(events));
   canvas_->SetAutomation(automation_.get());
   input_->SetAnnouncer([this](const std::string& text) { automation_->Announce(text); });
+  windowOfModalLoops = this;
+  modalLoopHook_ = SetWindowsHookExW(WH_MSGFILTER, &MainWindow::FilterModalLoopMessage, nullptr,
+                                     GetCurrentThreadId());
 }
 
 MainWindow::~MainWindow() {
+  if (modalLoopHook_ != nullptr) UnhookWindowsHookEx(modalLoopHook_);
+  if (windowOfModalLoops == this) windowOfModalLoops = nullptr;
   // The box plays through the input, so it goes before everything else.
   if (boardCodeBox_ != nullptr && IsWindow(boardCodeBox_)) DestroyWindow(boardCodeBox_);
   if (shortcuts_ != nullptr) DestroyAcceleratorTable(shortcuts_);
@@ -110,6 +118,15 @@ bool MainWindow::TakeMessage(MSG& message) {
   if (Handle() == nullptr || shortcuts_ == nullptr) return false;
   if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
   return TranslateAcceleratorW(Handle(), shortcuts_, &message) != 0;
+}
+
+LRESULT CALLBACK MainWindow::FilterModalLoopMessage(int code, WPARAM wParam, LPARAM lParam) {
+  // Not in a menu's loop: with a menu open its keys are the menu's.
+  if ((code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) && windowOfModalLoops != nullptr &&
+      windowOfModalLoops->TakeMessage(*reinterpret_cast<MSG*>(lParam))) {
+    return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

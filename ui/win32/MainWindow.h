@@ -41,7 +41,8 @@ class MainWindow final : public MessageWindow {
 
   // What the event loop asks of every message before it translates and dispatches it: the
   // board code box's keys, and the menus' shortcut keys while the keyboard is in this window.
-  // Whether the message was taken, and is not to be dispatched.
+  // Whether the message was taken, and is not to be dispatched. A box's own modal loop (a
+  // message box, the About box) asks it too, so both keep working while such a box is open.
   bool TakeMessage(MSG& message);
 
   BoardCanvas& Canvas() { return *canvas_; }
@@ -53,6 +54,7 @@ class MainWindow final : public MessageWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  static LRESULT CALLBACK FilterModalLoopMessage(int code, WPARAM wParam, LPARAM lParam);
   void OnCommand(UINT command);
   void OpenBoardCodeBox();
   void OnKeyDown(WPARAM key);
@@ -66,6 +68,7 @@ class MainWindow final : public MessageWindow {
   HINSTANCE instance_;
   const TextCatalog& texts_;
   HACCEL shortcuts_ = nullptr;
+  HHOOK modalLoopHook_ = nullptr;
   // The board code box while it is open: there is one at most.
   HWND boardCodeBox_ = nullptr;
   std::unique_ptr<BoardCanvas> canvas_;
