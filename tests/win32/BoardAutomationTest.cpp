@@ -19,6 +19,7 @@
 #include "BoardAutomation.h"
 #include "DpiScaling.h"
 #include "GameWindowFixture.h"
+#include "MainMenu.h"
 #include "ModalBoxWatcher.h"
 #include "UiaClient.h"
 #include "UiaProviderInterfaces.h"
@@ -370,6 +371,48 @@ TEST_F(BoardAutomationTest, TheFocusIsTheCursorsCellAndEachMoveIsTold) {
   }
   // Root() came first, before the game: every move since was told, once.
   EXPECT_EQ(heard_.focused, told);
+}
+
+// Undo, redo and restart from the menu rename exactly the cells they changed, leave the focus
+// on the cursor's cell and are announced, as a key's turn is.
+TEST_F(BoardAutomationTest, UndoRedoAndRestartAreToldAsAKeysTurnIs) {
+  Root();
+  StartGameWithWalls(DistantWalls);
+  Key(VK_RIGHT);
+  Key(VK_RIGHT);
+  Key(VK_RETURN);
+  const TurnReport turn = controller_.LastTurn();
+  ASSERT_EQ(turn.wall, 62);
+  ASSERT_TRUE(turn.CatStepped());
+  struct Change {
+    const char* what;
+    UINT command;
+    std::function<std::string()> said;
+    CellIndex focus;
+  };
+  const Change changes[] = {
+      {"undo", UndoCommand, [&] { return UndoAnnouncement(turn, SourceTexts()); }, 62},
+      {"redo", RedoCommand, [&] { return RedoAnnouncement(turn, SourceTexts()); }, 62},
+      {"restart", RestartCommand, [&] { return RestartAnnouncement(controller_, SourceTexts()); },
+       StartCell},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const auto before = GameNames();
+    heard_.renamed.clear();
+    heard_.announced.clear();
+    SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(change.command, 0), 0);
+    const auto after = GameNames();
+    std::map<CellIndex, std::wstring> renamed;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (before[cell] != after[cell]) renamed[cell] = after[cell];
+    }
+    EXPECT_FALSE(renamed.empty());
+    EXPECT_EQ(heard_.renamed, renamed);
+    ExpectNamesOfTheGame();
+    EXPECT_EQ(heard_.announced, std::vector<std::wstring>{ToWide(change.said())});
+    EXPECT_EQ(Focus(), change.focus);
+  }
 }
 
 // The board window holds the keyboard focus, so that a screen reader looks there for the

@@ -1,6 +1,8 @@
 // The real morlune.exe played with the keyboard alone, by real key events through the X server
 // (xdotool, see XInput.h): a game from Alt+F, S to the end box and its closing with Enter, a
-// mouse press in between, Esc in the menu bar, and Esc on the board ending the program. After
+// mouse press in between, Esc in the menu bar, and Esc on the board ending the program; turns
+// taken back and played again with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, a restart, and a board
+// played from the board code box by typing its code and Enter. After
 // every key the screen is read back: it must show the board of the game's pictures, the fences
 // where the test put them, and the cursor's ring around the cursor's cell and nowhere else.
 // It runs at whatever DPI Wine has; scripts/windows-test.sh runs it at 96 and at 192 DPI.
@@ -28,6 +30,7 @@
 #include "WideText.h"
 #include "WindowPixels.h"
 #include "XInput.h"
+#include "morlune/BoardCode.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/CellPictureSizes.h"
 #include "morlune/CursorRing.h"
@@ -308,6 +311,20 @@ class KeyboardGameTest : public ::testing::Test {
     return best;
   }
 
+  // Waits for the screen to show a game's nine crosses and takes them as the game's.
+  ::testing::AssertionResult SeeTheCrosses() {
+    WaitUntil([this] {
+      const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
+      crosses_.clear();
+      for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+        if (pictures[static_cast<std::size_t>(cell)] == CrossImage) crosses_.insert(cell);
+      }
+      return crosses_.size() == PresetWallCount;
+    });
+    if (crosses_.size() == PresetWallCount) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << crosses_.size() << " crosses";
+  }
+
   // One arrow, and the ring where it must go; a hidden ring only shows.
   void Arrow(const char* key, int rows, int columns) {
     Keys(key);
@@ -405,15 +422,7 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   // the centre, around the cat, among the game's nine crosses.
   Keys(gameMenu + " " + AccessKey(StartGameItemText) + " Right");
   ring_ = StartCell;
-  WaitUntil([this] {
-    const CellPictures pictures = judge_->Read(CaptureFromScreen(canvas_));
-    crosses_.clear();
-    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
-      if (pictures[static_cast<std::size_t>(cell)] == CrossImage) crosses_.insert(cell);
-    }
-    return crosses_.size() == PresetWallCount;
-  });
-  ASSERT_EQ(crosses_.size(), static_cast<std::size_t>(PresetWallCount)) << "no game started";
+  ASSERT_TRUE(SeeTheCrosses()) << "no game started";
   ASSERT_TRUE(ScreenShowsTheGame());
   ASSERT_EQ(Cat(), StartCell);
 
@@ -492,6 +501,92 @@ TEST_F(KeyboardGameTest, AWholeGameWithTheKeyboardAloneFromTheMenuToTheEndBox) {
   EXPECT_TRUE(program_->WaitForExit(static_cast<DWORD>(Patience), exitCode))
       << "Esc did not end the program";
   EXPECT_EQ(exitCode, 0u);
+}
+
+TEST_F(KeyboardGameTest, TurnsTakenBackAndPlayedAgainByKeysThenABoardByItsCode) {
+  const std::string gameMenu = "alt+" + AccessKey(GameMenuText);
+  Keys(gameMenu + " " + AccessKey(StartGameItemText) + " Right");
+  ring_ = StartCell;
+  ASSERT_TRUE(SeeTheCrosses()) << "no game started";
+  ASSERT_TRUE(ScreenShowsTheGame());
+
+  // A wall well away from the cat: the cat steps, and the game goes on.
+  const CellIndex target = NearestOpenCell(3);
+  ASSERT_NE(target, NoCell);
+  ASSERT_NO_FATAL_FAILURE(MoveCursorTo(target));
+  Keys("Return");
+  fences_.insert(target);
+  ASSERT_TRUE(CellShows(target, FenceImage));
+  ASSERT_TRUE(ScreenShowsTheGame()) << "after walling " << target;
+  const CellIndex catAfter = Cat();
+  ASSERT_NE(catAfter, StartCell);
+
+  // Each key's board is on the screen before the next key: the ring stays where it was.
+  struct Step {
+    const char* keys;
+    bool fenced;
+    CellIndex cat;
+  };
+  const Step steps[] = {{"ctrl+z", false, StartCell},
+                        {"ctrl+y", true, catAfter},
+                        {"ctrl+z", false, StartCell},
+                        {"ctrl+shift+z", true, catAfter}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    Keys(step.keys);
+    if (step.fenced) {
+      fences_.insert(target);
+    } else {
+      fences_.erase(target);
+    }
+    ASSERT_TRUE(CellShows(target, step.fenced ? FenceImage : EmptyCellImage));
+    ASSERT_TRUE(ScreenShowsTheGame());
+    EXPECT_EQ(Cat(), step.cat);
+  }
+
+  // Restart from the menu: the same crosses, no fence, the cat on the start, the ring hidden
+  // until an arrow shows it on the centre.
+  Keys(gameMenu + " " + AccessKey(RestartItemText));
+  fences_.clear();
+  ring_ = NoCell;
+  cursor_ = StartCell;
+  ASSERT_TRUE(CellShows(target, EmptyCellImage));
+  ASSERT_TRUE(ScreenShowsTheGame()) << "after the restart";
+  EXPECT_EQ(Cat(), StartCell);
+
+  // The board code box by keys: its field has the keyboard, with the code selected, so typing
+  // replaces it, and Enter plays the typed board.
+  const std::set<CellIndex> bottomRow{112, 113, 114, 115, 116, 117, 118, 119, 120};
+  PresetCells bottomRowCrosses{};
+  std::copy(bottomRow.begin(), bottomRow.end(), bottomRowCrosses.begin());
+  std::string code = BoardCodeOf(bottomRowCrosses);
+  std::transform(code.begin(), code.end(), code.begin(), [](char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  Keys(gameMenu + " " + AccessKey(BoardCodeItemText));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    box = FindProgramWindow(L"#32770", true);
+    return box != nullptr && GetForegroundWindow() == box;
+  })) << "the board code box did not take the keyboard";
+  ASSERT_TRUE(RunXdotool("type --delay 40 " + code, PatienceSeconds));
+  Keys("Return");
+  ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); })) << "Enter did not play the code";
+  crosses_ = bottomRow;
+  ASSERT_TRUE(ScreenShowsTheGame()) << "the typed board is not in play";
+  EXPECT_EQ(Cat(), StartCell);
+
+  // Esc closes the box and nothing more; the board has the keyboard again.
+  Keys(gameMenu + " " + AccessKey(BoardCodeItemText));
+  ASSERT_TRUE(WaitUntil([&] {
+    box = FindProgramWindow(L"#32770", true);
+    return box != nullptr && GetForegroundWindow() == box;
+  })) << "the board code box did not open again";
+  Keys("Escape");
+  ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); })) << "Esc did not close the box";
+  ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); })) << "the keyboard did not come back";
+  ASSERT_NO_FATAL_FAILURE(Arrow("Up", 0, 0));
+  EXPECT_TRUE(IsWindow(window_));
 }
 
 }  // namespace

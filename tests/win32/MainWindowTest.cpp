@@ -1,5 +1,5 @@
 // The main window as the player meets it: frame, caption, icon, menus, size, placement,
-// closing with Esc and the About box.
+// closing with Esc, the About box and the How to play box.
 #include "MainWindow.h"
 
 #include <windows.h>
@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "MainMenu.h"
 #include "ModalBoxWatcher.h"
 #include "WideText.h"
 #include "WindowFrame.h"
+#include "morlune/BoxTexts.h"
 #include "morlune/MenuTexts.h"
 
 namespace morlune::testing {
@@ -88,22 +90,33 @@ TEST_F(MainWindowTest, CarriesTheCaptionAndTheProgramIconInBothSizes) {
 
 TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
   struct MenuEntry {
-    std::string_view menu;
     std::string_view item;
     UINT command;
+    const wchar_t* shortcut;
   };
-  const MenuEntry expected[] = {{GameMenuText, StartGameItemText, StartGameCommand},
-                                {HelpMenuText, AboutItemText, AboutCommand}};
+  const std::vector<MenuEntry> expected[] = {
+      {{StartGameItemText, StartGameCommand, L""},
+       {UndoItemText, UndoCommand, L"\tCtrl+Z"},
+       {RedoItemText, RedoCommand, L"\tCtrl+Y"},
+       {RestartItemText, RestartCommand, L""},
+       {BoardCodeItemText, BoardCodeCommand, L""}},
+      {{AboutItemText, AboutCommand, L""}, {HowToPlayItemText, HowToPlayCommand, L""}}};
+  const std::string_view titles[] = {GameMenuText, HelpMenuText};
   HMENU bar = GetMenu(Main());
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
   for (int index = 0; index < 2; ++index) {
-    EXPECT_EQ(MenuText(bar, index), ToWide(expected[index].menu));
+    EXPECT_EQ(MenuText(bar, index), ToWide(titles[index]));
     HMENU popup = GetSubMenu(bar, index);
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(GetMenuItemCount(popup), 1);
-    EXPECT_EQ(MenuText(popup, 0), ToWide(expected[index].item));
-    EXPECT_EQ(GetMenuItemID(popup, 0), expected[index].command);
+    const std::vector<MenuEntry>& items = expected[index];
+    ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(items.size()));
+    for (int position = 0; position < static_cast<int>(items.size()); ++position) {
+      const MenuEntry& item = items[static_cast<std::size_t>(position)];
+      EXPECT_EQ(MenuText(popup, position), ToWide(item.item) + item.shortcut);
+      EXPECT_EQ(GetMenuItemID(popup, position), item.command);
+    }
+    // The first items, there before the others, can always be chosen.
     const UINT state = GetMenuState(popup, 0, MF_BYPOSITION);
     EXPECT_EQ(state & (MF_GRAYED | MF_DISABLED | MF_CHECKED), 0u) << index;
   }
@@ -204,6 +217,35 @@ TEST_F(MainWindowTest, TheAboutBoxIsTheShellsOwnWithoutAnOwnerAndLeavesTheWindow
   EXPECT_TRUE(shows(AboutApplicationName));
   EXPECT_TRUE(shows(AboutCreditLine));
   EXPECT_TRUE(IsWindowEnabled(Main()));
+}
+
+// Like the About box, and only one at a time: choosing it again while it is open opens no
+// second box.
+TEST_F(MainWindowTest, HowToPlayIsAnOwnerlessBoxOneAtATime) {
+  int boxesWhileOpen = 0;
+  ModalBoxWatcher watcher(Main(), [&](const SeenBox&) {
+    SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(HowToPlayCommand, 0), 0);
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM count) -> BOOL {
+          wchar_t name[16] = {};
+          GetClassNameW(window, name, 16);
+          if (std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+            ++*reinterpret_cast<int*>(count);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&boxesWhileOpen));
+  });
+  SendMessageW(Main(), WM_COMMAND, MAKEWPARAM(HowToPlayCommand, 0), 0);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const SeenBox& box = watcher.Seen().front();
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_TRUE(box.watchedWindowEnabled);
+  EXPECT_EQ(box.caption, ToWide(HowToPlayCaption));
+  EXPECT_EQ(box.text, ToWide(HowToPlayText()));
+  EXPECT_TRUE(box.hasOkButton);
+  EXPECT_EQ(boxesWhileOpen, 1);
 }
 
 }  // namespace

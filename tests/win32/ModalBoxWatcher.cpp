@@ -108,9 +108,7 @@ void CALLBACK ModalBoxWatcher::OnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
 void ModalBoxWatcher::SurveyAndClose(HWND box) {
   SeenBox seen;
   seen.caption = TextOf(box);
-  wchar_t text[512] = {};
-  GetDlgItemTextW(box, 0xFFFF, text, 512);
-  seen.text = text;
+  seen.text = TextOf(GetDlgItem(box, 0xFFFF));
   seen.owner = GetWindow(box, GW_OWNER);
   seen.watchedWindowEnabled = watchedWindow_ != nullptr && IsWindowEnabled(watchedWindow_);
   MeasureCaption(box, seen);

@@ -1,6 +1,7 @@
 // The program as a Windows user starts it in their language: run once for each user language
 // Wine is given, with MORLUNE_EXPECTED_CATALOG naming the catalog it must choose. The menus, a
-// game's end box and the shell's About box are read back from the windows.
+// game's end box, the shell's About box and the How to play box are read back from the
+// windows.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "MainWindow.h"
 #include "ModalBoxWatcher.h"
 #include "PlayerLanguage.h"
+#include "WideText.h"
+#include "morlune/BoxTexts.h"
 
 namespace morlune::testing {
 namespace {
@@ -28,15 +31,22 @@ struct Shown {
   const wchar_t* wonInTwo;
   const wchar_t* aboutName;
   const wchar_t* aboutCredit;
+  const wchar_t* howToPlayItem;
+  const wchar_t* howToPlayCaption;
+  const wchar_t* howToPlayGoal;  // the box's first paragraph
 };
 
 const Shown Expected[] = {
     {"en", L"&Game", L"&New Game", L"&Help", L"&About", L"Game Over",
-     L"The cat is trapped! You used 2 walls.", L"Morlune", L"Made by Velko"},
+     L"The cat is trapped! You used 2 walls.", L"Morlune", L"Made by Velko", L"How to &Play",
+     L"How to Play", L"Goal: wall the cat in before it escapes to the rim of the board."},
     {"de", L"&Spiel", L"&Neues Spiel", L"&Hilfe", L"Ü&ber Morlune", L"Spiel vorbei",
-     L"Die Katze ist eingekreist! Du hast 2 Mauern gebraucht.", L"Morlune", L"Ein Spiel von Velko"},
+     L"Die Katze ist eingekreist! Du hast 2 Mauern gebraucht.", L"Morlune", L"Ein Spiel von Velko",
+     L"&Spielanleitung", L"Spielanleitung",
+     L"Ziel: Mauere die Katze ein, bevor sie an den Rand des Bretts entkommt."},
     {"zh_CN", L"游戏(&F)", L"开始游戏(&S)", L"帮助(&H)", L"关于(&A)", L"游戏结束",
-     L"猫被围住了！一共用了2步。", L"Morlune游戏", L"由 Velko 制作"},
+     L"猫被围住了！一共用了2步。", L"Morlune游戏", L"由 Velko 制作", L"玩法(&P)", L"玩法",
+     L"目标：用栅栏把猫围住，别让它逃到棋盘边上。"},
 };
 
 const Shown& ExpectedHere() {
@@ -96,6 +106,17 @@ TEST_F(PlayerLanguageTest, TheMenusReadInThatLanguage) {
   EXPECT_EQ(MenuString(GetSubMenu(bar, 0), 0), expected_.startItem);
   EXPECT_EQ(MenuString(bar, 1), expected_.helpMenu);
   EXPECT_EQ(MenuString(GetSubMenu(bar, 1), 0), expected_.aboutItem);
+  EXPECT_EQ(MenuString(GetSubMenu(bar, 1), 1), expected_.howToPlayItem);
+}
+
+TEST_F(PlayerLanguageTest, HowToPlayReadsInThatLanguage) {
+  ModalBoxWatcher watcher(window_->Handle());
+  SendMessageW(window_->Handle(), WM_COMMAND, MAKEWPARAM(HowToPlayCommand, 0), 0);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  const SeenBox& box = watcher.Seen()[0];
+  EXPECT_EQ(box.caption, expected_.howToPlayCaption);
+  EXPECT_EQ(box.text.substr(0, box.text.find(L'\n')), expected_.howToPlayGoal);
+  EXPECT_EQ(box.text, ToWide(HowToPlayText(texts_)));
 }
 
 TEST_F(PlayerLanguageTest, TheEndBoxAndTheShellsAboutBoxReadInThatLanguage) {

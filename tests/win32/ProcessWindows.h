@@ -24,23 +24,23 @@ inline HWND FindProcessWindow(DWORD processId, const WindowWanted& wanted) {
   } search{processId, wanted, nullptr};
   EnumWindows(
       [](HWND window, LPARAM context) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(context);
+        auto& lookup = *reinterpret_cast<Search*>(context);
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        if (owner != search.processId) return TRUE;
-        if (search.wanted.shownOnly && !IsWindowVisible(window)) return TRUE;
-        if (search.wanted.unownedOnly && GetWindow(window, GW_OWNER) != nullptr) return TRUE;
+        if (owner != lookup.processId) return TRUE;
+        if (lookup.wanted.shownOnly && !IsWindowVisible(window)) return TRUE;
+        if (lookup.wanted.unownedOnly && GetWindow(window, GW_OWNER) != nullptr) return TRUE;
         wchar_t text[256] = {};
-        if (search.wanted.className != nullptr && (GetClassNameW(window, text, 256) == 0 ||
-                                                   std::wstring(text) != search.wanted.className)) {
+        if (lookup.wanted.className != nullptr && (GetClassNameW(window, text, 256) == 0 ||
+                                                   std::wstring(text) != lookup.wanted.className)) {
           return TRUE;
         }
-        if (search.wanted.title != nullptr) {
+        if (lookup.wanted.title != nullptr) {
           text[0] = L'\0';
           GetWindowTextW(window, text, 256);
-          if (std::wstring(text) != search.wanted.title) return TRUE;
+          if (std::wstring(text) != lookup.wanted.title) return TRUE;
         }
-        search.found = window;
+        lookup.found = window;
         return FALSE;
       },
       reinterpret_cast<LPARAM>(&search));

@@ -1,9 +1,32 @@
 #include "MainMenu.h"
 
+#include <array>
+#include <string>
+
 #include "WideText.h"
-#include "morlune/MenuTexts.h"
 
 namespace morlune {
+
+namespace {
+
+constexpr std::array<MenuCommand, 7> AllCommands = {
+    MenuCommand::StartGame, MenuCommand::About,     MenuCommand::Undo,     MenuCommand::Redo,
+    MenuCommand::Restart,   MenuCommand::BoardCode, MenuCommand::HowToPlay};
+
+// The keys as Windows menus usually show them; the same in every language.
+const wchar_t* ShortcutLabel(MenuShortcut shortcut) {
+  switch (shortcut) {
+    case MenuShortcut::Undo:
+      return L"\tCtrl+Z";
+    case MenuShortcut::Redo:
+      return L"\tCtrl+Y";
+    case MenuShortcut::None:
+      break;
+  }
+  return L"";
+}
+
+}  // namespace
 
 UINT CommandId(MenuCommand command) {
   switch (command) {
@@ -11,8 +34,25 @@ UINT CommandId(MenuCommand command) {
       return StartGameCommand;
     case MenuCommand::About:
       return AboutCommand;
+    case MenuCommand::Undo:
+      return UndoCommand;
+    case MenuCommand::Redo:
+      return RedoCommand;
+    case MenuCommand::Restart:
+      return RestartCommand;
+    case MenuCommand::BoardCode:
+      return BoardCodeCommand;
+    case MenuCommand::HowToPlay:
+      return HowToPlayCommand;
   }
   return 0;
+}
+
+std::optional<MenuCommand> CommandOf(UINT id) {
+  for (const MenuCommand command : AllCommands) {
+    if (CommandId(command) == id) return command;
+  }
+  return std::nullopt;
 }
 
 HMENU CreateMainMenu(const TextCatalog& texts) {
@@ -20,12 +60,32 @@ HMENU CreateMainMenu(const TextCatalog& texts) {
   for (const Menu& menu : MenuBar) {
     HMENU popup = CreatePopupMenu();
     for (const MenuItem& item : menu.items) {
-      AppendMenuW(popup, MF_STRING, CommandId(item.command), ToWide(texts.Text(item.text)).c_str());
+      const std::wstring text = ToWide(texts.Text(item.text)) + ShortcutLabel(item.shortcut);
+      AppendMenuW(popup, MF_STRING, CommandId(item.command), text.c_str());
     }
     AppendMenuW(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup),
                 ToWide(texts.Text(menu.title)).c_str());
   }
   return menuBar;
+}
+
+HACCEL CreateMenuShortcuts() {
+  ACCEL keys[] = {
+      {FVIRTKEY | FCONTROL, 'Z', static_cast<WORD>(UndoCommand)},
+      {FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(RedoCommand)},
+      {FVIRTKEY | FCONTROL | FSHIFT, 'Z', static_cast<WORD>(RedoCommand)},
+  };
+  return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+}
+
+void EnableMenuItems(HMENU menu, const GameController& game) {
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    const std::optional<MenuCommand> command = CommandOf(GetMenuItemID(menu, position));
+    if (!command) continue;
+    const UINT state = MenuItemEnabled(*command, game) ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(menu, static_cast<UINT>(position), MF_BYPOSITION | state);
+  }
 }
 
 }  // namespace morlune

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "AboutBox.h"
+#include "BoardCodeBox.h"
 #include "CellPictureDecoder.h"
+#include "HowToPlayBox.h"
 #include "MainMenu.h"
 #include "ResourceIds.h"
 #include "WideText.h"
@@ -42,6 +44,9 @@ std::optional<BoardKey> BoardKeyFor(WPARAM key) {
   }
 }
 
+// The window whose keys a box's modal loop on this thread passes on; one at a time.
+thread_local MainWindow* windowOfModalLoops = nullptr;
+
 bool ModifierHeld() {
   // The high bit of GetKeyState says "down" as the thread saw it when the key message came.
   for (const int key : {VK_CONTROL, VK_SHIFT, VK_MENU}) {
@@ -54,7 +59,7 @@ bool ModifierHeld() {
 
 MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const TextCatalog& texts,
                        AutomationEvents events)
-    : texts_(texts) {
+    : instance_(instance), texts_(texts), shortcuts_(CreateMenuShortcuts()) {
   WNDCLASSEXW windowClass{};
   windowClass.lpszClassName = ClassName;
   windowClass.hInstance = instance;
@@ -75,9 +80,17 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
   automation_ = std::make_unique<BoardAutomation>(canvas_->Handle(), *input_, std::move(events));
   canvas_->SetAutomation(automation_.get());
   input_->SetAnnouncer([this](const std::string& text) { automation_->Announce(text); });
+  windowOfModalLoops = this;
+  modalLoopHook_ = SetWindowsHookExW(WH_MSGFILTER, &MainWindow::FilterModalLoopMessage, nullptr,
+                                     GetCurrentThreadId());
 }
 
 MainWindow::~MainWindow() {
+  if (modalLoopHook_ != nullptr) UnhookWindowsHookEx(modalLoopHook_);
+  if (windowOfModalLoops == this) windowOfModalLoops = nullptr;
+  // The box plays through the input, so it goes before everything else.
+  if (boardCodeBox_ != nullptr && IsWindow(boardCodeBox_)) DestroyWindow(boardCodeBox_);
+  if (shortcuts_ != nullptr) DestroyAcceleratorTable(shortcuts_);
   // The canvas's window goes first, while the main window it lies in is still there, and the
   // input that speaks to it before that; before both, the elements that speak for them.
   if (canvas_) canvas_->SetAutomation(nullptr);
@@ -90,10 +103,40 @@ bool MainWindow::FitClientToBoard() {
   return Handle() != nullptr && morlune::FitClientToBoard(Handle());
 }
 
+std::optional<BoardCodeFault> MainWindow::PlayBoardCode(std::string_view code) {
+  std::optional<BoardCodeFault> fault;
+  OnBoard([&](BoardInput& input) { fault = input.PlayBoardCode(code); });
+  return fault;
+}
+
+bool MainWindow::TakeMessage(MSG& message) {
+  if (boardCodeBox_ != nullptr && IsWindow(boardCodeBox_) &&
+      IsDialogMessageW(boardCodeBox_, &message)) {
+    return true;
+  }
+  // Only in this window: in a box's field Ctrl+Z is the field's own undo.
+  if (Handle() == nullptr || shortcuts_ == nullptr) return false;
+  if (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)) return false;
+  return TranslateAcceleratorW(Handle(), shortcuts_, &message) != 0;
+}
+
+LRESULT CALLBACK MainWindow::FilterModalLoopMessage(int code, WPARAM wParam, LPARAM lParam) {
+  // Not in a menu's loop: with a menu open its keys are the menu's.
+  if ((code == MSGF_DIALOGBOX || code == MSGF_MESSAGEBOX) && windowOfModalLoops != nullptr &&
+      windowOfModalLoops->TakeMessage(*reinterpret_cast<MSG*>(lParam))) {
+    return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wParam));
+      return 0;
+    case WM_INITMENUPOPUP:
+      // Before a menu shows, and before a shortcut key runs its command.
+      if (HIWORD(lParam) == FALSE) EnableMenuItems(reinterpret_cast<HMENU>(wParam), input_->Game());
       return 0;
     case WM_KEYDOWN:
       OnKeyDown(wParam);
@@ -124,12 +167,43 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-void MainWindow::OnCommand(UINT command) {
-  if (command == StartGameCommand) {
-    OnBoard([](BoardInput& input) { input.StartNewGame(); });
-  } else if (command == AboutCommand) {
-    ShowAbout(texts_);
+void MainWindow::OnCommand(UINT id) {
+  const std::optional<MenuCommand> command = CommandOf(id);
+  // A shortcut key, or a command sent while its item was gray, runs nothing it cannot.
+  if (!command || !MenuItemEnabled(*command, input_->Game())) return;
+  switch (*command) {
+    case MenuCommand::StartGame:
+      OnBoard([](BoardInput& input) { input.StartNewGame(); });
+      break;
+    case MenuCommand::Undo:
+      OnBoard([](BoardInput& input) { input.Undo(); });
+      break;
+    case MenuCommand::Redo:
+      OnBoard([](BoardInput& input) { input.Redo(); });
+      break;
+    case MenuCommand::Restart:
+      OnBoard([](BoardInput& input) { input.Restart(); });
+      break;
+    case MenuCommand::BoardCode:
+      OpenBoardCodeBox();
+      break;
+    case MenuCommand::About:
+      ShowAbout(texts_);
+      break;
+    case MenuCommand::HowToPlay:
+      ShowHowToPlay(texts_);
+      break;
   }
+}
+
+void MainWindow::OpenBoardCodeBox() {
+  if (boardCodeBox_ != nullptr && IsWindow(boardCodeBox_)) {
+    SetActiveWindow(boardCodeBox_);
+    return;
+  }
+  boardCodeBox_ =
+      morlune::OpenBoardCodeBox(instance_, Handle(), texts_, input_->BoardCode(),
+                                [this](std::string_view code) { return PlayBoardCode(code); });
 }
 
 void MainWindow::OnKeyDown(WPARAM key) {

@@ -2,12 +2,15 @@
 // client area, in a fixed frame that can be minimized but not maximized or resized. It gives the
 // keyboard focus to the canvas, where a screen reader looks for the focused cell, and the
 // canvas passes every key back: the board's keys come here whenever the window is active and
-// no menu or box is open.
+// no menu or box is open. The menus' commands, and their shortcut keys, run here, each only
+// while its item may be chosen; the boxes they open are the window's too.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "BoardAutomation.h"
 #include "BoardCanvas.h"
@@ -32,6 +35,16 @@ class MainWindow final : public MessageWindow {
   // Call once, before the window is first shown.
   bool FitClientToBoard();
 
+  // A new game on the board the code names, as the board code box plays it; a code that names
+  // no board changes nothing.
+  std::optional<BoardCodeFault> PlayBoardCode(std::string_view code);
+
+  // What the event loop asks of every message before it translates and dispatches it: the
+  // board code box's keys, and the menus' shortcut keys while the keyboard is in this window.
+  // Whether the message was taken, and is not to be dispatched. A box's own modal loop (a
+  // message box, the About box) asks it too, so both keep working while such a box is open.
+  bool TakeMessage(MSG& message);
+
   BoardCanvas& Canvas() { return *canvas_; }
   BoardAutomation& Automation() { return *automation_; }
 
@@ -41,7 +54,9 @@ class MainWindow final : public MessageWindow {
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  static LRESULT CALLBACK FilterModalLoopMessage(int code, WPARAM wParam, LPARAM lParam);
   void OnCommand(UINT command);
+  void OpenBoardCodeBox();
   void OnKeyDown(WPARAM key);
   // Plays one thing the player did on the board, then tells screen readers what it changed.
   template <typename Play>
@@ -50,7 +65,12 @@ class MainWindow final : public MessageWindow {
     automation_->BoardChanged();
   }
 
+  HINSTANCE instance_;
   const TextCatalog& texts_;
+  HACCEL shortcuts_ = nullptr;
+  HHOOK modalLoopHook_ = nullptr;
+  // The board code box while it is open: there is one at most.
+  HWND boardCodeBox_ = nullptr;
   std::unique_ptr<BoardCanvas> canvas_;
   // The menu's new game, the canvas's presses and the board's keys all go through it.
   std::unique_ptr<BoardInput> input_;
