@@ -4,8 +4,9 @@
   catalog_tables.py OUTPUT.cpp SOURCE_LANGUAGE LANGUAGE=FILE.mo...
 
 The program reads no files when it runs, so every catalog is compiled in, and the name of the
-language its texts are written in beside them. Each becomes a table
-of its messages sorted by context and source text, each translation holding its plural forms
+language its texts are written in beside them. The messages the catalogs translate are one
+table, sorted by context and source text, that every catalog shares; each catalog is its
+translations in that table's order (empty where it has none), each holding its plural forms
 separated by NUL bytes, and its plural rule from the Plural-Forms header, written as the C
 expression it is.
 """
@@ -73,23 +74,35 @@ def main():
     output, source_language, specs = sys.argv[1], sys.argv[2], sys.argv[3:]
     catalogs = [catalog(*spec.split("=", 1)) for spec in specs]
     out = ["// Written by cmake/catalog_tables.py from the compiled catalogs in po/; not edited.",
-           '#include "CompiledCatalogs.h"', '#include "morlune/Catalogs.h"', "",
+           '#include <iterator>', "", '#include "CompiledCatalogs.h"', '#include "morlune/Catalogs.h"', "",
            "namespace morlune {", "namespace {", ""]
+    messages = sorted({(context, text, counted)
+                       for _, _, _, entries in catalogs
+                       for context, text, _, counted in entries})
+    out.append("constexpr CatalogMessage Messages[] = {")
+    for context, text, counted in messages:
+        out.append(f"    {{{literal(context)}, {literal(text)}, {'true' if counted else 'false'}}},")
+    out.append("};")
+    out.append("")
     for language, forms, rule, entries in catalogs:
         name = language.replace("-", "_")
-        out.append(f"constexpr CatalogEntry Entries_{name}[] = {{")
-        for context, text, translation, counted in entries:
-            out.append(f"    {{{literal(context)}, {literal(text)}, {literal(translation)}, "
-                       f"{'true' if counted else 'false'}}},")
+        translated = {(context, text, counted): translation
+                      for context, text, translation, counted in entries}
+        out.append(f"constexpr std::string_view Translations_{name}[] = {{")
+        for message in messages:
+            translation = translated.get(message)
+            out.append(f"    {literal(translation)}," if translation else "    {},")
         out.append("};")
+        out.append(f"static_assert(std::size(Translations_{name}) == std::size(Messages));")
         out.append(f"constexpr CompiledCatalog Compiled_{name}{{")
-        out.append(f'    "{language}", Entries_{name}, {forms},')
+        out.append(f'    "{language}", Translations_{name}, {forms},')
         out.append("    []([[maybe_unused]] unsigned long n) -> unsigned long {")
         out.append(f"      return static_cast<unsigned long>({rule});")
         out.append("    }};")
         out.append("")
     out.append("}  // namespace")
     out.append("")
+    out.append("constinit const std::span<const CatalogMessage> CatalogMessages{Messages};")
     out.append("constinit const Catalog CompiledCatalogList[] = {")
     for language, _, _, _ in catalogs:
         out.append(f"    Catalog(Compiled_{language.replace('-', '_')}),")

@@ -178,9 +178,14 @@ file(READ ${PAGE_DIR}/index.html page)
 morlune_write_menus(page)
 morlune_write_facts(page index.html)
 
+# Lines' indentation is for the source's readers too: no element of the page keeps its
+# whitespace as written (it has no <pre>), and no string of the style sheet spans lines.
+string(REGEX REPLACE "\n[ \t]+" "\n" page "${page}")
+
 file(READ ${PAGE_DIR}/morlune.css style)
 morlune_write_facts(style morlune.css)
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" style "${style}")
+string(REGEX REPLACE "\n[ \t]+" "\n" style "${style}")
 morlune_inline(page "<link rel=\"stylesheet\" href=\"morlune.css\">" "<style>" "${style}"
                "</style>")
 
@@ -205,6 +210,8 @@ morlune_inline(page "${part_block}" "<script>" "${script}" "</script>\n")
 file(READ ${CORE_JS} core)
 morlune_inline(page "<script src=\"morlune-core.js\"></script>" "<script>" "${core}" "</script>")
 file(WRITE ${SITE_DIR}/index.html "${page}")
+# Sent as small as it can be: the scripts minified, which leaves their comments out too.
+execute_process(COMMAND ${MINIFY_COMMAND} ${SITE_DIR}/index.html COMMAND_ERROR_IS_FATAL ANY)
 file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
 morlune_write_facts(manifest manifest.webmanifest)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")

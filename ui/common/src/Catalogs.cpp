@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "CompiledCatalogs.h"
@@ -9,16 +10,26 @@
 namespace morlune {
 namespace {
 
-const CatalogEntry* Find(const CompiledCatalog* compiled, std::string_view context,
-                         std::string_view text) {
-  if (compiled == nullptr) return nullptr;
-  const auto entries = compiled->entries;
-  const auto found = std::lower_bound(entries.begin(), entries.end(), std::tie(context, text),
-                                      [](const CatalogEntry& entry, const auto& wanted) {
-                                        return std::tie(entry.context, entry.text) < wanted;
+// The message's translation in the catalog, and whether it is counted; nothing where the
+// catalog has none.
+struct Found {
+  std::string_view translation;
+  bool counted = false;
+};
+
+std::optional<Found> Find(const CompiledCatalog* compiled, std::string_view context,
+                          std::string_view text) {
+  if (compiled == nullptr) return std::nullopt;
+  const auto messages = CatalogMessages;
+  const auto found = std::lower_bound(messages.begin(), messages.end(), std::tie(context, text),
+                                      [](const CatalogMessage& message, const auto& wanted) {
+                                        return std::tie(message.context, message.text) < wanted;
                                       });
-  if (found == entries.end() || found->context != context || found->text != text) return nullptr;
-  return &*found;
+  if (found == messages.end() || found->context != context || found->text != text)
+    return std::nullopt;
+  const std::string_view translation = compiled->translations[found - messages.begin()];
+  if (translation.empty()) return std::nullopt;
+  return Found{translation, found->counted};
 }
 
 // The index-th of a translation's NUL-separated plural forms; false where there are fewer.
@@ -124,18 +135,18 @@ const Catalog* CatalogFor(const Subtags& subtags) {
 }  // namespace
 
 std::string_view Catalog::Text(std::string_view context, std::string_view text) const {
-  const CatalogEntry* entry = Find(compiled_, context, text);
-  if (entry == nullptr || entry->counted) return text;
-  return entry->translation;
+  const std::optional<Found> found = Find(compiled_, context, text);
+  if (!found || found->counted) return text;
+  return found->translation;
 }
 
 std::string_view Catalog::CountedText(std::string_view context, std::string_view singular,
                                       std::string_view plural, unsigned long count) const {
-  if (const CatalogEntry* entry = Find(compiled_, context, singular);
-      entry != nullptr && entry->counted) {
+  if (const std::optional<Found> found = Find(compiled_, context, singular);
+      found && found->counted) {
     const unsigned long index = compiled_->pluralForm(count);
     std::string_view form;
-    if (index < compiled_->pluralForms && FindPluralForm(entry->translation, index, form))
+    if (index < compiled_->pluralForms && FindPluralForm(found->translation, index, form))
       return form;
   }
   return count == 1 ? singular : plural;

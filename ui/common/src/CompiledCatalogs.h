@@ -7,18 +7,22 @@
 
 namespace morlune {
 
-// One message, found by its context (empty where it has none) and its text as written. Its
-// translation holds the plural forms separated by NUL bytes where it is counted.
-struct CatalogEntry {
+// One message a catalog may translate, found by its context (empty where it has none) and its
+// text as written; counted where its translation holds plural forms, separated by NUL bytes.
+struct CatalogMessage {
   std::string_view context;
   std::string_view text;
-  std::string_view translation;
   bool counted;
 };
 
+// Every message any catalog translates, sorted by context, then text. The catalogs share it,
+// so that each holds only its translations, in the same order.
+extern const std::span<const CatalogMessage> CatalogMessages;
+
 struct CompiledCatalog {
   std::string_view name;
-  std::span<const CatalogEntry> entries;  // sorted by context, then text
+  // One for each of CatalogMessages, empty where this catalog has none.
+  const std::string_view* translations;
   unsigned long pluralForms;
   unsigned long (*pluralForm)(unsigned long count);
 };
