@@ -37,7 +37,7 @@ CMAKE
 # desktop entry and the AppStream record, those of the tables in their order.
 carried() {
   "$cmake" --build "$build" >"$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "the build failed"; }
-  sed -n 's/^    "\([^"]*\)", Entries_.*/\1/p' "$build/CatalogTables.cpp" | paste -sd' '
+  sed -n 's/^    "\([^"]*\)", Translations_.*/\1/p' "$build/CatalogTables.cpp" | paste -sd' '
   sed -n 's/^Comment\[\([^]]*\)\]=.*/\1/p' "$build/$app.desktop" | LC_ALL=C sort | paste -sd' '
   sed -n 's/.*<summary xml:lang="\([^"]*\)">.*/\1/p' "$build/$app.metainfo.xml" | LC_ALL=C sort |
     paste -sd' '

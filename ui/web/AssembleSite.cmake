@@ -210,8 +210,11 @@ morlune_inline(page "${part_block}" "<script>" "${script}" "</script>\n")
 file(READ ${CORE_JS} core)
 morlune_inline(page "<script src=\"morlune-core.js\"></script>" "<script>" "${core}" "</script>")
 file(WRITE ${SITE_DIR}/index.html "${page}")
-# Sent as small as it can be: the scripts minified, which leaves their comments out too.
-execute_process(COMMAND ${MINIFY_COMMAND} ${SITE_DIR}/index.html COMMAND_ERROR_IS_FATAL ANY)
+# Sent as small as it can be: the scripts minified, which leaves their comments out too. (A
+# check of the page's markup alone assembles it without.)
+if(DEFINED MINIFY_COMMAND)
+  execute_process(COMMAND ${MINIFY_COMMAND} ${SITE_DIR}/index.html COMMAND_ERROR_IS_FATAL ANY)
+endif()
 file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
 morlune_write_facts(manifest manifest.webmanifest)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
