@@ -74,44 +74,31 @@ void StartNewGameOnSurface(benchmark::State& state) {
 }
 BENCHMARK(StartNewGameOnSurface);
 
-// One accepted press: fence, planning, the cat's step and its redraw.
+// One accepted press: fence, planning, the cat's step and its redraw, as the first turn of a
+// game or later, with the turns before it kept for undo: at 3, the fourth turn, the cat two
+// steps from the rim and one more turn recorded after three.
 void PlayerTurnOnSurface(benchmark::State& state) {
   testing::ScriptedClock clock;
   GameController game(clock);
   testing::PixelModelView view;
   const PixelPoint origin = CellOrigin(111);
+  const auto turnsBefore = static_cast<CellIndex>(state.range(0));
+  // Crosses along the bottom row, clear of the cells walled before and of the one pressed.
+  const PresetCells crosses = {112, 113, 114, 115, 116, 117, 118, 119, 120};
   for (auto _ : state) {
     state.PauseTiming();
-    game.StartNewGame(view);
-    view.ForgetCalls();
-    state.ResumeTiming();
-    game.HandleBoardPress(view, origin.x + 20, origin.y + 20);
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(PlayerTurnOnSurface);
-
-// The same kind of press late in a game, with the turns before it kept for undo: the fourth
-// turn, the cat two steps from the rim, three turns in the history and one more recorded.
-void PlayerTurnWithHistory(benchmark::State& state) {
-  testing::ScriptedClock clock;
-  GameController game(clock);
-  testing::PixelModelView view;
-  const PixelPoint origin = CellOrigin(111);
-  for (auto _ : state) {
-    state.PauseTiming();
-    game.StartNewGame(view);
-    for (const CellIndex early : {1, 2, 3})
+    game.StartGameOn(view, crosses);
+    for (CellIndex early = 1; early <= turnsBefore; ++early)
       game.WallCell(view, early);
     view.ForgetCalls();
     state.ResumeTiming();
     game.HandleBoardPress(view, origin.x + 20, origin.y + 20);
     benchmark::ClobberMemory();
   }
-  if (!game.CanUndo() || game.State() != GameState::Playing)
-    state.SkipWithError("the game did not reach a fourth turn in play");
+  if (game.PlayerStepCount() != turnsBefore + 1 || game.State() != GameState::Playing)
+    state.SkipWithError("the turn measured was not one more turn of a game in play");
 }
-BENCHMARK(PlayerTurnWithHistory);
+BENCHMARK(PlayerTurnOnSurface)->Arg(0)->Arg(3);
 
 }  // namespace
 }  // namespace morlune

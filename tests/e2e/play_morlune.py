@@ -66,6 +66,15 @@ def check(condition, message):
         raise Failure(message)
 
 
+def expect_ended_by_escape(program):
+    """The program, sent Esc from its board, ends at once and well."""
+    try:
+        code = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("Esc from the board did not end the program")
+    check(code == 0, "the program exited with %d" % code)
+
+
 def wait_for(what, predicate, timeout=60.0, interval=0.05):
     """Polls until predicate returns something truthy; fails after timeout seconds."""
     deadline = time.monotonic() + timeout
@@ -760,11 +769,7 @@ def play(executable, pictures_dir, work_dir, screenshot_path, scale=1.0):
         check(now == after, "a press after the game changed the board")
 
         desktop.key(window, "Escape")
-        try:
-            code = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Esc did not end the program")
-        check(code == 0, "the program exited with %d" % code)
+        expect_ended_by_escape(program)
         if screenshot_path:
             shutil.copyfile(os.path.join(work_dir, "mid-game.png"), screenshot_path)
         print("passed")
@@ -953,11 +958,7 @@ def play_by_keyboard(executable, pictures_dir, work_dir, scale=1.0):
               "Enter after the game changed the board")
 
         desktop.type("Escape")
-        try:
-            code = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Esc from the board did not end the program")
-        check(code == 0, "the program exited with %d" % code)
+        expect_ended_by_escape(program)
         print("keyboard: passed")
     finally:
         processes.end_all()
@@ -1108,11 +1109,7 @@ def play_history(executable, pictures_dir, work_dir, scale=1.0):
         print("history: the box refused %s and played %s" % (SWAPPED_CODE, other))
 
         desktop.key(window, "Escape")
-        try:
-            exit_code = program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Esc did not end the program")
-        check(exit_code == 0, "the program exited with %d" % exit_code)
+        expect_ended_by_escape(program)
         print("history: passed")
     finally:
         processes.end_all()
