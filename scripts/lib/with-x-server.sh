@@ -8,8 +8,9 @@
 #
 # The command runs with DISPLAY set, and QT_QPA_PLATFORM=xcb so that Qt programs use it; its
 # exit status is this script's. The screen defaults to 1024x768x24, and its root window is
-# black, so a window that has drawn nothing reads black. MORLUNE_X_START_SECONDS bounds the
-# wait for the server and the window manager to come up (default 60).
+# black, so a window that has drawn nothing reads black. With the window manager, the command
+# starts once openbox is handling events. MORLUNE_X_START_SECONDS bounds the wait for the
+# server and the window manager to come up (default 60).
 set -euo pipefail
 
 usage() {
@@ -99,15 +100,47 @@ export QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
+# Fails if openbox has ended or the start-up bound has passed.
+fail_unless_openbox_starting() {
+  kill -0 "$window_manager_pid" 2>/dev/null || fail "openbox ended at start" openbox.log
+  [ "$SECONDS" -lt "$deadline" ] ||
+    fail "openbox did not $1 within ${start_seconds} s" openbox.log
+}
+
+# The number of desktops openbox has set on the root window; empty before it has.
+desktop_count() {
+  xprop -root _NET_NUMBER_OF_DESKTOPS 2>/dev/null | sed -n 's/^.* = \([0-9]*\)$/\1/p'
+}
+
+# Asks openbox for a number of desktops until the root window shows it: an answer from its
+# running event loop. The request is sent again each time, so that openbox wakes to it even if
+# an earlier one lies unread.
+ask_for_desktops() {
+  until [ "$(desktop_count)" = "$1" ]; do
+    fail_unless_openbox_starting "answer a request"
+    xdotool set_num_desktops "$1" 2>/dev/null || true
+    sleep 0.05
+  done
+}
+
 if [ "$window_manager" -eq 1 ]; then
   with_parent openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1 &
   window_manager_pid=$!
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    kill -0 "$window_manager_pid" 2>/dev/null || fail "openbox ended at start" openbox.log
-    [ "$SECONDS" -lt "$deadline" ] ||
-      fail "openbox did not manage the screen within ${start_seconds} s" openbox.log
+    fail_unless_openbox_starting "manage the screen"
     sleep 0.05
   done
+  # openbox claims the screen before it has finished starting, and an event that reaches it in
+  # that time can lie unhandled until another comes: a window mapped then stays unmapped, and
+  # stays so while nothing else happens on the screen. So the command starts only once openbox
+  # has answered requests in its event loop: one more desktop, then its own number back.
+  until [ -n "$(desktop_count)" ]; do
+    fail_unless_openbox_starting "set up its desktops"
+    sleep 0.05
+  done
+  desktops="$(desktop_count)"
+  ask_for_desktops $((desktops + 1))
+  ask_for_desktops "$desktops"
 fi
 
 # In the background, so that a signal to this script is handled at once; the command keeps

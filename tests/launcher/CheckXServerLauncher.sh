@@ -49,8 +49,23 @@ stat -c %a "$XDG_RUNTIME_DIR" >"$out/runtime-mode"
 xdpyinfo | sed -n 's/^ *dimensions: *\([0-9x]*\) pixels.*/\1/p' >"$out/dimensions"
 if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
   echo yes >"$out/managed"
+  # The window manager must already be handling events: a request sent once, at once, is
+  # answered, as a window the command maps at once must be managed.
+  desktops="$(xprop -root _NET_NUMBER_OF_DESKTOPS | sed -n 's/^.* = \([0-9]*\)$/\1/p')"
+  wanted=$((desktops + 2))
+  xdotool set_num_desktops "$wanted"
+  answered=no
+  for _ in $(seq 1 100); do
+    if xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= $wanted\$"; then
+      answered=yes
+      break
+    fi
+    sleep 0.1
+  done
+  echo "$answered" >"$out/answered"
 else
   echo no >"$out/managed"
+  echo - >"$out/answered"
 fi
 # This shell took the place of the launcher's child, so the launcher is its parent.
 ps --ppid "$PPID" -o pid= | grep -v "^ *$$\$" >"$out/others"
@@ -86,8 +101,9 @@ nothing_left() {  # nothing_left CASE OUT
   [ -z "$(ls -A "$TMPDIR")" ] || fail "$1: left behind in TMPDIR: $(ls -A "$TMPDIR")"
 }
 
-# Cases that end by themselves: name, launcher options, expected screen, managed, exit code.
-while read -r name options dimensions managed code; do
+# Cases that end by themselves: name, launcher options, expected screen, managed, whether the
+# window manager answered the command's first request, exit code.
+while read -r name options dimensions managed answered code; do
   out="$scratch/$name"
   mkdir "$out"
   status=0
@@ -96,6 +112,7 @@ while read -r name options dimensions managed code; do
   expect "$name: exit status" "$code" "$status"
   expect "$name: screen" "$dimensions" "$(noted "$out/dimensions")"
   expect "$name: window manager" "$managed" "$(noted "$out/managed")"
+  expect "$name: the window manager answered at once" "$answered" "$(noted "$out/answered")"
   expect "$name: Qt platform" xcb "$(noted "$out/platform")"
   expect "$name: runtime folder mode" 700 "$(noted "$out/runtime-mode")"
   expect "$name: runtime folder is private" "$TMPDIR" "$(dirname "$(dirname "$(noted "$out/runtime")")")"
@@ -104,9 +121,9 @@ while read -r name options dimensions managed code; do
   expect "$name: processes beside the command" "$expected_others" "$(wc -l <"$out/others" 2>/dev/null)"
   nothing_left "$name" "$out"
 done <<'CASES'
-defaults - 1024x768 no 0
-failing_command - 1024x768 no 7
-managed_screen --window-manager,--screen,1280x1024x24 1280x1024 yes 0
+defaults - 1024x768 no - 0
+failing_command - 1024x768 no - 7
+managed_screen --window-manager,--screen,1280x1024x24 1280x1024 yes yes 0
 CASES
 
 # Cases where the launcher is stopped from outside while the command still runs.

@@ -50,7 +50,7 @@ class WindowAbuse : public ::testing::Test {
     window_ = std::make_unique<MainWindow>(controller_);
     window_->FitClientToBoard();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), PatienceMs));
     Canvas().installEventFilter(&releases_);
   }
 
@@ -146,38 +146,52 @@ class WindowAbuse : public ::testing::Test {
 
 TEST_F(WindowAbuse, ClicksOfEveryKindLeaveAConsistentBoard) {
   ExpectScreenShowsBackBuffer("before any game");
-  ClickCell(30, 2);
-  EXPECT_EQ(controller_.State(), GameState::Idle);
+  {
+    SCOPED_TRACE("a double-click before any game");
+    ClickCell(30, 2);
+    EXPECT_EQ(controller_.State(), GameState::Idle);
+  }
 
   StartGameFromMenu(FarCrosses);
   ExpectScreenShowsBackBuffer("new game");
   ExpectBackBufferShowsBoard("new game");
 
-  // The second press of a double-click is not a press: one fence, one cat step.
-  ClickCell(111, 2);
-  EXPECT_EQ(controller_.PlayerStepCount(), 1);
-  EXPECT_EQ(controller_.CatCell(), 50);
-  ExpectScreenShowsBackBuffer("after a double-click");
-
-  // A burst of quick clicks on cells far from the cat: each is a whole turn of its own.
-  const int beforeBurst = releases_.count;
-  for (CellIndex cell : {121, 110, 100}) {
-    const PixelPoint origin = CellOrigin(cell);
-    const QPoint screen = Canvas().mapToGlobal(QPoint(origin.x + 20, origin.y + 20));
-    QProcess::execute("xdotool", {"mousemove", QString::number(screen.x()),
-                                  QString::number(screen.y()), "click", "1"});
+  {
+    // The second press of a double-click is not a press: one fence, one cat step.
+    SCOPED_TRACE("a double-click in a game");
+    ClickCell(111, 2);
+    EXPECT_EQ(controller_.PlayerStepCount(), 1);
+    EXPECT_EQ(controller_.CatCell(), 50);
+    ExpectScreenShowsBackBuffer("after a double-click");
   }
-  WaitForReleases(beforeBurst, 3);
-  EXPECT_EQ(controller_.PlayerStepCount(), 4);
-  EXPECT_EQ(controller_.CatCell(), 15);
-  ExpectScreenShowsBackBuffer("after a burst");
-  ExpectBackBufferShowsBoard("after a burst");
 
-  // Clicks on the gray between discs do nothing.
-  ClickBoard(44, 20, 3);
-  ClickBoard(10, 60);
-  EXPECT_EQ(controller_.PlayerStepCount(), 4);
-  ExpectScreenShowsBackBuffer("after clicks on the gaps");
+  {
+    // A burst of quick clicks on cells far from the cat: each is a whole turn of its own. Each
+    // click waits for the pointer to reach its cell, or it could land where the last one did
+    // and make a double-click of the two.
+    SCOPED_TRACE("a burst of clicks");
+    const int beforeBurst = releases_.count;
+    for (CellIndex cell : {121, 110, 100}) {
+      const PixelPoint origin = CellOrigin(cell);
+      const QPoint screen = Canvas().mapToGlobal(QPoint(origin.x + 20, origin.y + 20));
+      QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(screen.x()),
+                                    QString::number(screen.y()), "click", "1"});
+    }
+    WaitForReleases(beforeBurst, 3);
+    EXPECT_EQ(controller_.PlayerStepCount(), 4);
+    EXPECT_EQ(controller_.CatCell(), 15);
+    ExpectScreenShowsBackBuffer("after a burst");
+    ExpectBackBufferShowsBoard("after a burst");
+  }
+
+  {
+    // Clicks on the gray between discs do nothing.
+    SCOPED_TRACE("clicks on the gaps");
+    ClickBoard(44, 20, 3);
+    ClickBoard(10, 60);
+    EXPECT_EQ(controller_.PlayerStepCount(), 4);
+    ExpectScreenShowsBackBuffer("after clicks on the gaps");
+  }
 }
 
 TEST_F(WindowAbuse, MinimizingAndCoveringLeaveTheBoardAsDrawn) {
