@@ -19,8 +19,11 @@ function PlayBoardInAddress() {
   if (game && code !== null) PlayCode(code, true);
 }
 
+// Only a changed board changes the address: Chromium takes a millisecond or more for each
+// replaceState, and refuses them when they come too often.
 function ShowBoardInAddress() {
   const code = game.ccall('morlune_board_code', 'string');
+  if (code === (BoardInAddress() ?? '')) return;
   history.replaceState(history.state, '',
                        code ? `#board=${code}` : location.pathname + location.search);
 }

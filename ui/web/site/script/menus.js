@@ -13,7 +13,9 @@ let openMenu = null;
 function RefreshMenus() {
   if (!game) return;
   menus.forEach((menu, at) => menu.items.forEach((item, nth) => {
-    item.setAttribute('aria-disabled', !game._morlune_menu_item_enabled(at, nth));
+    // An attribute set, even to what it was, has the browser look at the item again.
+    const disabled = String(!game._morlune_menu_item_enabled(at, nth));
+    if (item.getAttribute('aria-disabled') !== disabled) item.setAttribute('aria-disabled', disabled);
   }));
 }
 
