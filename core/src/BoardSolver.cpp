@@ -248,7 +248,8 @@ class BoardSearch {
   explicit BoardSearch(const SolverLimits& limits)
       : memo_(limits.memoEntries),
         deadline_(SolverClock::now() + limits.budget),
-        positionBudget_(limits.positionBudget) {}
+        positionBudget_(limits.positionBudget),
+        stopRequested_(limits.stopRequested) {}
 
   bool OutOfTime() const { return outOfTime_; }
   bool RanOverCap() const { return overCap_; }
@@ -264,7 +265,9 @@ class BoardSearch {
   // Whether the player can trap the cat within `depth` walls, and if so how.
   SearchResult Search(const Board& board, CellIndex cat, int depth) {
     ++positions_;
-    if (SolverClock::now() > deadline_ || positions_ == positionBudget_) outOfTime_ = true;
+    if (SolverClock::now() > deadline_ || positions_ == positionBudget_ ||
+        (stopRequested_ != nullptr && stopRequested_->load(std::memory_order_relaxed)))
+      outOfTime_ = true;
     if (capEnd_ != 0 && positions_ >= capEnd_) overCap_ = true;
     if (outOfTime_ || overCap_) return {};
 
@@ -408,6 +411,7 @@ class BoardSearch {
   CutCounter cuts_;
   SolverClock::time_point deadline_;
   std::size_t positionBudget_;
+  const std::atomic<bool>* stopRequested_;
   std::size_t positions_ = 0;
   bool outOfTime_ = false;
   std::size_t capEnd_ = 0;

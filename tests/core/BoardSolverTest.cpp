@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -313,6 +316,37 @@ TEST(BoardSolverTest, AnAnswerOutOfTimeBracketsTheTruth) {
   // Some answers stopped between finding a win and proving it the shortest.
   EXPECT_GE(hintsUnproven, 10);
 }
+
+TEST(BoardSolverTest, AStopRequestEndsTheSearchAtOnce) {
+  Board open{};
+  std::atomic<bool> stop{true};
+  SolverLimits limits = Unhurried();
+  limits.stopRequested = &stop;
+  const BoardAnalysis stoppedAtOnce = AnalyseBoard(open, StartCell, limits);
+  EXPECT_EQ(stoppedAtOnce.winnability, Winnability::Undecided);
+  EXPECT_EQ(stoppedAtOnce.hint, NoCell);
+  EXPECT_LE(stoppedAtOnce.positionsSearched, 1u);
+}
+
+// The browser's build has no threads: there the page stops a search by ending its worker.
+#ifndef __EMSCRIPTEN__
+TEST(BoardSolverTest, AStopRequestFromAnotherThreadEndsALongSearch) {
+  // The open board, cat in the centre: proving its fewest walls takes far longer than the
+  // test's ten-minute budget, so only the stop request can end it.
+  Board open{};
+  std::atomic<bool> stop{false};
+  SolverLimits limits = Unhurried();
+  limits.stopRequested = &stop;
+  std::jthread stopper([&stop] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stop = true;
+  });
+  const BoardAnalysis stoppedLater = AnalyseBoard(open, StartCell, limits);
+  EXPECT_TRUE(stop);
+  EXPECT_FALSE(stoppedLater.FewestWallsProven());
+  EXPECT_GT(stoppedLater.positionsSearched, 1u);
+}
+#endif
 
 TEST(BoardSolverTest, PositionsAtTheEdgesOfTheGame) {
   // The cat on the rim has escaped already.

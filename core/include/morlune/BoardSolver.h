@@ -4,6 +4,7 @@
 // within a time budget, and says how far it got.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 
@@ -52,6 +53,9 @@ struct SolverLimits {
   // While a first win is looked for, a depth that takes more positions than this is left
   // unfinished for the next; a small cap finds a hint sooner, on a line perhaps longer.
   std::size_t positionsPerFirstDepth = 50;
+  // Another thread sets this to stop the search early, as if its budget had run out; the
+  // answer is then what was found so far. Not owned; may be null.
+  const std::atomic<bool>* stopRequested = nullptr;
 };
 
 // The position is the board's codes and the cat's cell, with the player to wall. A cat that
