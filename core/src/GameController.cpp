@@ -34,6 +34,14 @@ void GameController::Restart(BoardView& view) {
   StartGameOn(view, PresetCells(crosses_));
 }
 
+Board GameController::DealtCells() const {
+  Board dealt{};
+  if (state_ == GameState::Idle) return dealt;
+  for (const CellIndex cross : crosses_)
+    dealt[cross] = PresetWall;
+  return dealt;
+}
+
 void GameController::ClearBoard(BoardView& view) {
   board_.fill(OpenCell);
   state_ = GameState::Playing;

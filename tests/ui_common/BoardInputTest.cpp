@@ -213,7 +213,7 @@ TEST_F(BoardInputTest, ABoardCodePlaysItsBoardAndABadOneChangesNothing) {
 }
 
 // Undo and redo are offered only when there is a turn to take back or play again, restart
-// once there is a board; the rest always.
+// and the fewest walls once there is a board, a hint while a game is in play; the rest always.
 TEST_F(BoardInputTest, MenuItemsAreEnabledWhenTheyCanDoSomething) {
   const auto enabled = [this] {
     std::vector<MenuCommand> on;
@@ -225,15 +225,26 @@ TEST_F(BoardInputTest, MenuItemsAreEnabledWhenTheyCanDoSomething) {
   using enum MenuCommand;
   EXPECT_EQ(enabled(), (std::vector{StartGame, BoardCode, About, HowToPlay}));
   this->StartGame();  // the fixture's: a dealt game
-  EXPECT_EQ(enabled(), (std::vector{StartGame, Restart, BoardCode, About, HowToPlay}));
+  EXPECT_EQ(enabled(),
+            (std::vector{StartGame, Restart, BoardCode, Hint, FewestWalls, About, HowToPlay}));
   input_.Key(Up);  // shows the cursor
   input_.Key(Up);
   input_.Key(Activate);
-  EXPECT_EQ(enabled(), (std::vector{StartGame, Undo, Restart, BoardCode, About, HowToPlay}));
+  EXPECT_EQ(enabled(), (std::vector{StartGame, Undo, Restart, BoardCode, Hint, FewestWalls, About,
+                                    HowToPlay}));
   input_.Undo();
-  EXPECT_EQ(enabled(), (std::vector{StartGame, Redo, Restart, BoardCode, About, HowToPlay}));
+  EXPECT_EQ(enabled(), (std::vector{StartGame, Redo, Restart, BoardCode, Hint, FewestWalls, About,
+                                    HowToPlay}));
   input_.Restart();
-  EXPECT_EQ(enabled(), (std::vector{StartGame, Restart, BoardCode, About, HowToPlay}));
+  EXPECT_EQ(enabled(),
+            (std::vector{StartGame, Restart, BoardCode, Hint, FewestWalls, About, HowToPlay}));
+  // Over: nothing left to hint at.
+  while (game_.State() == GameState::Playing) {
+    const PixelPoint far = CenterOf(testing::FarthestOpenCell(game_));
+    input_.Press(far.x, far.y);
+  }
+  EXPECT_EQ(enabled(),
+            (std::vector{StartGame, Undo, Restart, BoardCode, FewestWalls, About, HowToPlay}));
 }
 
 }  // namespace

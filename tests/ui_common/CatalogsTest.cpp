@@ -196,11 +196,11 @@ TEST(Catalogs, EveryMenuAndBoxHasOneAccessKeyForEachEntryAndNoKeyTwice) {
     for (const MenuItem& item : menu.items)
       menus.back().push_back(item.text);
   }
-  ASSERT_EQ(menus,
-            (std::vector<std::vector<std::string_view>>{
-                {GameMenuText, HelpMenuText},
-                {StartGameItemText, UndoItemText, RedoItemText, RestartItemText, BoardCodeItemText},
-                {AboutItemText, HowToPlayItemText}}));
+  ASSERT_EQ(menus, (std::vector<std::vector<std::string_view>>{
+                       {GameMenuText, HelpMenuText},
+                       {StartGameItemText, UndoItemText, RedoItemText, RestartItemText,
+                        BoardCodeItemText, HintItemText, FewestWallsItemText},
+                       {AboutItemText, HowToPlayItemText}}));
   for (const Catalog* catalog : catalogs) {
     std::vector<std::vector<std::string_view>> shown;
     for (const auto& menu : menus) {

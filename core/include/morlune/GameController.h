@@ -68,6 +68,8 @@ class GameController {
   const TurnReport& LastTurn() const { return lastTurn_; }
   // Where this game's crosses stand, in the order they were placed.
   const PresetCells& Crosses() const { return crosses_; }
+  // The board as this game was dealt: its crosses and no fences, the cat on StartCell.
+  Board DealtCells() const;
   // The fences the player has placed in this game; the preset crosses do not count.
   int PlayerStepCount() const;
 

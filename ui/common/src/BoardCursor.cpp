@@ -17,6 +17,12 @@ void BoardCursor::MoveTo(CellIndex cell) {
   column_ = ColumnOf(cell);
 }
 
+void BoardCursor::ShowAt(CellIndex cell) {
+  if (!exists_ || !IsOnBoard(cell)) return;
+  MoveTo(cell);
+  shown_ = true;
+}
+
 CellIndex BoardCursor::Key(BoardKey key) {
   if (!exists_) return NoCell;
   if (!shown_) {

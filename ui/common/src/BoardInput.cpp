@@ -36,6 +36,15 @@ std::optional<BoardCodeFault> BoardInput::PlayBoardCode(std::string_view code) {
   return std::nullopt;
 }
 
+std::string BoardInput::ShowHint(const QuestionAsked& asked, const BoardAnalysis& answer) {
+  if (asked.question != BoardQuestion::Hint || !StillAsked(asked, controller_)) return {};
+  if (answer.hint == NoCell) return HintBoxText(answer, texts_);
+  cursor_.ShowAt(answer.hint);
+  ShowCursor();
+  Announce(HintAnnouncement(answer.hint, texts_));
+  return {};
+}
+
 void BoardInput::Press(int x, int y) {
   cursor_.Hide();
   ShowCursor();

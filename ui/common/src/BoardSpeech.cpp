@@ -43,6 +43,9 @@ constexpr std::string_view RedoText =
 // TRANSLATORS: spoken when a turn in which the cat did not step is played again (before the
 // game's end message): the row and column of the wall placed again, counted from 1.
 constexpr std::string_view RedoLastWallText = Translatable("重做：第%1$d行第%2$d列放了栅栏。");
+// TRANSLATORS: spoken when the cursor shows a hint: the row and column of the cell to wall
+// next, counted from 1.
+constexpr std::string_view HintText = Translatable("提示：第%1$d行第%2$d列");
 // TRANSLATORS: the board as a whole, as a screen reader names it.
 constexpr std::string_view BoardText = Translatable("棋盘");
 
@@ -112,6 +115,10 @@ std::string UndoAnnouncement(const TurnReport& undone, const TextCatalog& texts)
 
 std::string RestartAnnouncement(const GameController& game, const TextCatalog& texts) {
   return AtCell(RestartText, game.CatCell(), texts);
+}
+
+std::string HintAnnouncement(CellIndex cell, const TextCatalog& texts) {
+  return AtCell(HintText, cell, texts);
 }
 
 std::string BoardName(const TextCatalog& texts) {

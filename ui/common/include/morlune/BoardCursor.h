@@ -26,6 +26,8 @@ class BoardCursor {
   // A cell chosen by other means (a screen reader's) takes the cursor, shown or not as it was.
   // Nothing happens before the first game or for a number that names no cell.
   void MoveTo(CellIndex cell);
+  // A cell the game points the player to (a hint) takes the cursor, shown.
+  void ShowAt(CellIndex cell);
 
   // A key on the board. A hidden cursor is only shown; a shown one moves a row or a column,
   // the same column up and down, and stays put at the board's edge. Returns the cell to wall

@@ -11,6 +11,7 @@
 
 #include "morlune/BoardCode.h"
 #include "morlune/BoardCursor.h"
+#include "morlune/BoardQuestions.h"
 #include "morlune/BoardSpeech.h"
 #include "morlune/GameController.h"
 #include "morlune/SurfaceView.h"
@@ -53,6 +54,12 @@ class BoardInput {
   // A new game on the board the code names, started as a new game is; a code that names no
   // board changes nothing and says why.
   std::optional<BoardCodeFault> PlayBoardCode(std::string_view code);
+  // A hint's answer, back from the solver: the cursor moves to the hinted cell, shown, and
+  // the hint is announced. Returns the text of the box to show instead when the answer has no
+  // cell (the cat cannot be trapped, or no win was found in time). Nothing happens, and the
+  // text is empty, when the game has moved on since the hint was asked.
+  std::string ShowHint(const QuestionAsked& asked, const BoardAnalysis& answer);
+
   // The code of the board in play; empty before the first game.
   std::string BoardCode() const { return BoardCodeOf(controller_.Crosses()); }
 

@@ -33,6 +33,9 @@ std::string RedoAnnouncement(const TurnReport& redone, const TextCatalog& texts)
 // The same board again from its start: where the cat starts.
 std::string RestartAnnouncement(const GameController& game, const TextCatalog& texts);
 
+// A hint shown by the cursor: the cell to wall next.
+std::string HintAnnouncement(CellIndex cell, const TextCatalog& texts);
+
 // The accessible name of the board as a whole.
 std::string BoardName(const TextCatalog& texts);
 

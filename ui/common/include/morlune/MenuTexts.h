@@ -26,6 +26,11 @@ inline constexpr std::string_view RedoItemText = Translatable("重做(&R)");
 inline constexpr std::string_view RestartItemText = Translatable("重新开始(&T)");
 // TRANSLATORS: opens the box that shows the board's code and takes a code to play.
 inline constexpr std::string_view BoardCodeItemText = Translatable("棋盘编号(&B)…");
+// TRANSLATORS: shows the cell to wall next with the keyboard cursor.
+inline constexpr std::string_view HintItemText = Translatable("提示(&H)");
+// TRANSLATORS: opens a box with the fewest walls that trap the cat from here (after a game,
+// from the board's start).
+inline constexpr std::string_view FewestWallsItemText = Translatable("最少几道栅栏(&W)…");
 inline constexpr std::string_view HelpMenuText = Translatable("帮助(&H)");
 inline constexpr std::string_view AboutItemText = Translatable("关于(&A)");
 // TRANSLATORS: opens the box that tells the game's rules and keys.
@@ -35,11 +40,22 @@ inline constexpr std::string_view AboutApplicationName = Translatable("Morlune�
 inline constexpr std::string_view AboutCreditLine = Translatable("由 Velko 制作");
 
 // What choosing a menu item does.
-enum class MenuCommand { StartGame, About, Undo, Redo, Restart, BoardCode, HowToPlay };
+enum class MenuCommand {
+  StartGame,
+  About,
+  Undo,
+  Redo,
+  Restart,
+  BoardCode,
+  HowToPlay,
+  Hint,
+  FewestWalls
+};
 
 // The keys that choose an item from anywhere in the window; each front end binds its
-// platform's usual keys for them: Ctrl+Z to undo, Ctrl+Y and Ctrl+Shift+Z to redo.
-enum class MenuShortcut { None, Undo, Redo };
+// platform's usual keys for them: Ctrl+Z to undo, Ctrl+Y and Ctrl+Shift+Z to redo, and the
+// plain H key for a hint.
+enum class MenuShortcut { None, Undo, Redo, Hint };
 
 struct MenuItem {
   std::string_view text;
@@ -58,7 +74,9 @@ inline constexpr MenuItem GameMenuItems[] = {{StartGameItemText, MenuCommand::St
                                              {UndoItemText, MenuCommand::Undo, MenuShortcut::Undo},
                                              {RedoItemText, MenuCommand::Redo, MenuShortcut::Redo},
                                              {RestartItemText, MenuCommand::Restart},
-                                             {BoardCodeItemText, MenuCommand::BoardCode}};
+                                             {BoardCodeItemText, MenuCommand::BoardCode},
+                                             {HintItemText, MenuCommand::Hint, MenuShortcut::Hint},
+                                             {FewestWallsItemText, MenuCommand::FewestWalls}};
 inline constexpr MenuItem HelpMenuItems[] = {{AboutItemText, MenuCommand::About},
                                              {HowToPlayItemText, MenuCommand::HowToPlay}};
 // The menu bar, left to right.
@@ -66,7 +84,8 @@ inline constexpr Menu MenuBar[] = {{"game", GameMenuText, GameMenuItems},
                                    {"help", HelpMenuText, HelpMenuItems}};
 
 // Whether the item can be chosen now: undo and redo only with a turn to take back or play
-// again, restart only once there is a board to play again. A front end asks before it shows
+// again, restart and the fewest walls only once there is a board, a hint only while a game
+// is in play. A front end asks before it shows
 // a menu and after every command, press and key, and refuses a disabled item's shortcut.
 inline bool MenuItemEnabled(MenuCommand command, const GameController& game) {
   switch (command) {
@@ -75,7 +94,10 @@ inline bool MenuItemEnabled(MenuCommand command, const GameController& game) {
     case MenuCommand::Redo:
       return game.CanRedo();
     case MenuCommand::Restart:
+    case MenuCommand::FewestWalls:
       return game.State() != GameState::Idle;
+    case MenuCommand::Hint:
+      return game.State() == GameState::Playing;
     case MenuCommand::StartGame:
     case MenuCommand::About:
     case MenuCommand::BoardCode:
