@@ -37,6 +37,7 @@ std::optional<LRESULT> BoardAutomation::HandleMessage(UINT message, WPARAM wPara
       if (IsOnBoard(cell) && BoardAcceptsInput(board_)) {
         input_.Activate(cell);
         BoardChanged();
+        if (cellPlayed_) cellPlayed_();
       }
       return 0;
     }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "morlune/BoardInput.h"
 #include "morlune/CoreTypes.h"
@@ -60,6 +61,10 @@ class BoardAutomation {
   // A turn's announcement, after the names it changed.
   void Announce(const std::string& text);
 
+  // Called after an invoked cell was played, as a press calls its handler: the window learns
+  // of a turn it did not play itself.
+  void SetCellPlayed(std::function<void()> played) { cellPlayed_ = std::move(played); }
+
   // The board's element, made now if no client asked before. Not counted as a reference.
   IRawElementProviderSimple* Root();
 
@@ -77,6 +82,7 @@ class BoardAutomation {
   HWND board_;
   BoardInput& input_;
   AutomationEvents events_;
+  std::function<void()> cellPlayed_;
   BoardElement* root_ = nullptr;  // holds a reference while it exists
   std::array<CellElement*, CellCount + 1> cells_{};
   // What clients were last told.

@@ -9,9 +9,10 @@ namespace morlune {
 
 namespace {
 
-constexpr std::array<MenuCommand, 7> AllCommands = {
-    MenuCommand::StartGame, MenuCommand::About,     MenuCommand::Undo,     MenuCommand::Redo,
-    MenuCommand::Restart,   MenuCommand::BoardCode, MenuCommand::HowToPlay};
+constexpr std::array<MenuCommand, 9> AllCommands = {
+    MenuCommand::StartGame, MenuCommand::About,   MenuCommand::Undo,
+    MenuCommand::Redo,      MenuCommand::Restart, MenuCommand::BoardCode,
+    MenuCommand::HowToPlay, MenuCommand::Hint,    MenuCommand::FewestWalls};
 
 // The keys as Windows menus usually show them; the same in every language.
 const wchar_t* ShortcutLabel(MenuShortcut shortcut) {
@@ -20,6 +21,8 @@ const wchar_t* ShortcutLabel(MenuShortcut shortcut) {
       return L"\tCtrl+Z";
     case MenuShortcut::Redo:
       return L"\tCtrl+Y";
+    case MenuShortcut::Hint:
+      return L"\tH";
     case MenuShortcut::None:
       break;
   }
@@ -44,6 +47,10 @@ UINT CommandId(MenuCommand command) {
       return BoardCodeCommand;
     case MenuCommand::HowToPlay:
       return HowToPlayCommand;
+    case MenuCommand::Hint:
+      return HintCommand;
+    case MenuCommand::FewestWalls:
+      return FewestWallsCommand;
   }
   return 0;
 }
@@ -74,6 +81,7 @@ HACCEL CreateMenuShortcuts() {
       {FVIRTKEY | FCONTROL, 'Z', static_cast<WORD>(UndoCommand)},
       {FVIRTKEY | FCONTROL, 'Y', static_cast<WORD>(RedoCommand)},
       {FVIRTKEY | FCONTROL | FSHIFT, 'Z', static_cast<WORD>(RedoCommand)},
+      {FVIRTKEY, 'H', static_cast<WORD>(HintCommand)},
   };
   return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
 }

@@ -20,6 +20,8 @@ inline constexpr UINT RedoCommand = 40004;
 inline constexpr UINT RestartCommand = 40005;
 inline constexpr UINT BoardCodeCommand = 40006;
 inline constexpr UINT HowToPlayCommand = 40007;
+inline constexpr UINT HintCommand = 40008;
+inline constexpr UINT FewestWallsCommand = 40009;
 UINT CommandId(MenuCommand command);
 // The menu command a WM_COMMAND identifier runs; none for any other identifier.
 std::optional<MenuCommand> CommandOf(UINT id);
@@ -28,8 +30,8 @@ std::optional<MenuCommand> CommandOf(UINT id);
 // keys after a tab, where Windows lines them up.
 HMENU CreateMainMenu(const TextCatalog& texts = SourceTexts());
 
-// The shortcut keys as an accelerator table: Ctrl+Z to undo, Ctrl+Y and Ctrl+Shift+Z to redo.
-// The caller destroys it.
+// The shortcut keys as an accelerator table: Ctrl+Z to undo, Ctrl+Y and Ctrl+Shift+Z to redo,
+// the plain H key for a hint. The caller destroys it.
 HACCEL CreateMenuShortcuts();
 
 // Grays every item of the menu that cannot be chosen as the game stands and enables the rest.

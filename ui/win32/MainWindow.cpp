@@ -80,12 +80,15 @@ MainWindow::MainWindow(HINSTANCE instance, GameController& controller, const Tex
   automation_ = std::make_unique<BoardAutomation>(canvas_->Handle(), *input_, std::move(events));
   canvas_->SetAutomation(automation_.get());
   input_->SetAnnouncer([this](const std::string& text) { automation_->Announce(text); });
+  automation_->SetCellPlayed([this] { AfterBoardChanged(); });
   windowOfModalLoops = this;
   modalLoopHook_ = SetWindowsHookExW(WH_MSGFILTER, &MainWindow::FilterModalLoopMessage, nullptr,
                                      GetCurrentThreadId());
 }
 
 MainWindow::~MainWindow() {
+  // The solver's thread answers to this object: it ends before anything else does.
+  solver_.Cancel();
   if (modalLoopHook_ != nullptr) UnhookWindowsHookEx(modalLoopHook_);
   if (windowOfModalLoops == this) windowOfModalLoops = nullptr;
   // The box plays through the input, so it goes before everything else.
@@ -106,6 +109,8 @@ bool MainWindow::FitClientToBoard() {
 std::optional<BoardCodeFault> MainWindow::PlayBoardCode(std::string_view code) {
   std::optional<BoardCodeFault> fault;
   OnBoard([&](BoardInput& input) { fault = input.PlayBoardCode(code); });
+  // A new game, even on the board already in play.
+  if (!fault) DropQuestion();
   return fault;
 }
 
@@ -141,6 +146,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
       OnKeyDown(wParam);
       return 0;
+    case AnswerReadyMessage:
+      OnAnswerReady(wParam);
+      return 0;
+    case WM_SETCURSOR:
+      if (SetBoardPointer(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
+      return DefWindowProcW(Handle(), message, wParam, lParam);
     case WM_SETFOCUS:
       // Activated, or back from a menu or a box: the board has the focus, as the keys do.
       if (canvas_ && canvas_->Handle() != nullptr) SetFocus(canvas_->Handle());
@@ -159,7 +170,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_DESTROY:
-      // The only window is gone: the event loop ends.
+      // The only window is gone: the search stops and the event loop ends.
+      DropQuestion();
       PostQuitMessage(0);
       return 0;
     default:
@@ -172,16 +184,22 @@ void MainWindow::OnCommand(UINT id) {
   // A shortcut key, or a command sent while its item was gray, runs nothing it cannot.
   if (!command || !MenuItemEnabled(*command, input_->Game())) return;
   switch (*command) {
+    // Each of these leaves the game a question was asked about, even where the board looks
+    // the same afterwards (a restart before the first wall): the question is dropped.
     case MenuCommand::StartGame:
+      DropQuestion();
       OnBoard([](BoardInput& input) { input.StartNewGame(); });
       break;
     case MenuCommand::Undo:
+      DropQuestion();
       OnBoard([](BoardInput& input) { input.Undo(); });
       break;
     case MenuCommand::Redo:
+      DropQuestion();
       OnBoard([](BoardInput& input) { input.Redo(); });
       break;
     case MenuCommand::Restart:
+      DropQuestion();
       OnBoard([](BoardInput& input) { input.Restart(); });
       break;
     case MenuCommand::BoardCode:
@@ -193,7 +211,82 @@ void MainWindow::OnCommand(UINT id) {
     case MenuCommand::HowToPlay:
       ShowHowToPlay(texts_);
       break;
+    case MenuCommand::Hint:
+      Ask(BoardQuestion::Hint);
+      break;
+    case MenuCommand::FewestWalls:
+      Ask(BoardQuestion::FewestWalls);
+      break;
   }
+}
+
+void MainWindow::AfterBoardChanged() {
+  // A press or a key that only moved the cursor keeps the question; a turn does not.
+  if (running_ && !StillAsked(*running_, input_->Game())) DropQuestion();
+}
+
+void MainWindow::Ask(BoardQuestion question) {
+  std::optional<QuestionAsked> asked = AskQuestion(question, input_->Game());
+  if (!asked) return;
+  const WPARAM number = ++questionsAsked_;
+  running_ = asked;
+  solver_.Ask(*asked, [this, window = Handle(), number](const QuestionAsked& searched,
+                                                        const BoardAnalysis& answer) {
+    {
+      const std::lock_guard<std::mutex> lock(arrivedLock_);
+      arrived_ = ArrivedAnswer{number, searched, answer};
+    }
+    // The message carries no pointer: one that finds no window is dropped and loses nothing.
+    PostMessageW(window, AnswerReadyMessage, number, 0);
+  });
+  RefreshPointer();
+}
+
+void MainWindow::OnAnswerReady(WPARAM number) {
+  // The answer of a question dropped or replaced since; the one running now is still to come.
+  if (!running_ || number != questionsAsked_) return;
+  std::optional<ArrivedAnswer> arrived;
+  {
+    const std::lock_guard<std::mutex> lock(arrivedLock_);
+    arrived.swap(arrived_);
+  }
+  running_.reset();
+  // The search is over; its thread ends right after its answer.
+  solver_.Cancel();
+  RefreshPointer();
+  if (!arrived || arrived->number != number) return;
+  const QuestionAsked& asked = arrived->asked;
+  if (asked.question == BoardQuestion::Hint) {
+    // The cursor moves to the hinted cell: screen readers hear of it as after an arrow key.
+    std::string boxText;
+    OnBoard([&](BoardInput& input) { boxText = input.ShowHint(asked, arrived->answer); });
+    if (!boxText.empty()) canvas_->ShowInfo(boxText, texts_.Text(HintCaption));
+  } else if (StillAsked(asked, input_->Game())) {
+    canvas_->ShowInfo(FewestWallsText(asked, arrived->answer, texts_),
+                      texts_.Text(FewestWallsCaption));
+  }
+}
+
+void MainWindow::DropQuestion() {
+  if (!running_) return;
+  running_.reset();
+  solver_.Cancel();
+  RefreshPointer();
+}
+
+bool MainWindow::SetBoardPointer(HWND over, UINT hitTest) {
+  // While the solver works the game goes on: the pointer over the board says both.
+  if (!running_ || !canvas_ || over != canvas_->Handle() || hitTest != HTCLIENT) return false;
+  SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+  return true;
+}
+
+void MainWindow::RefreshPointer() {
+  if (!canvas_ || canvas_->Handle() == nullptr) return;
+  POINT at{};
+  if (!GetCursorPos(&at) || WindowFromPoint(at) != canvas_->Handle()) return;
+  SendMessageW(canvas_->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(canvas_->Handle()),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
 void MainWindow::OpenBoardCodeBox() {
