@@ -67,23 +67,33 @@ TEST_F(GameMenuCommandsTest, ItemsAreGrayedUntilTheGameHasWhatTheyNeed) {
     std::function<void()> play;
     std::vector<UINT> enabled;
   };
+  ModalBoxWatcher endBox(Main());
   const Step steps[] = {
       {"before any game", [] {}, {StartGameCommand, BoardCodeCommand}},
       {"a new game",
        [&] { StartGameWithWalls(DistantWalls); },
-       {StartGameCommand, RestartCommand, BoardCodeCommand}},
+       {StartGameCommand, RestartCommand, BoardCodeCommand, HintCommand, FewestWallsCommand}},
       {"a wall",
        [&] { PressCell(38); },
-       {StartGameCommand, UndoCommand, RestartCommand, BoardCodeCommand}},
+       {StartGameCommand, UndoCommand, RestartCommand, BoardCodeCommand, HintCommand,
+        FewestWallsCommand}},
       {"undone",
        [&] { Command(Main(), UndoCommand); },
-       {StartGameCommand, RedoCommand, RestartCommand, BoardCodeCommand}},
+       {StartGameCommand, RedoCommand, RestartCommand, BoardCodeCommand, HintCommand,
+        FewestWallsCommand}},
       {"redone",
        [&] { Command(Main(), RedoCommand); },
-       {StartGameCommand, UndoCommand, RestartCommand, BoardCodeCommand}},
+       {StartGameCommand, UndoCommand, RestartCommand, BoardCodeCommand, HintCommand,
+        FewestWallsCommand}},
       {"restarted",
        [&] { Command(Main(), RestartCommand); },
-       {StartGameCommand, RestartCommand, BoardCodeCommand}},
+       {StartGameCommand, RestartCommand, BoardCodeCommand, HintCommand, FewestWallsCommand}},
+      {"the game over",
+       [&] {
+         StartGameWithWalls(OneWallFromATrap());
+         PressCell(OneWallExit);
+       },
+       {StartGameCommand, UndoCommand, RestartCommand, BoardCodeCommand, FewestWallsCommand}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

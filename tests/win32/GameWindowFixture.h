@@ -22,10 +22,25 @@ namespace morlune::testing {
 // Walls well away from the center and from the cells the tests press.
 inline const std::vector<CellIndex> DistantWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
 
+// The one cell beside the cat's start that OneWallFromATrap leaves open: walling it traps the
+// cat at once.
+inline constexpr CellIndex OneWallExit = NeighborsOf(StartCell)[Right];
+
+// Crosses on every cell beside the cat's start but the exit, the rest on the top row.
+inline std::vector<CellIndex> OneWallFromATrap() {
+  std::vector<CellIndex> crosses;
+  for (const CellIndex beside : NeighborsOf(StartCell)) {
+    if (beside != OneWallExit) crosses.push_back(beside);
+  }
+  for (CellIndex top = 1; crosses.size() < static_cast<std::size_t>(PresetWallCount); ++top)
+    crosses.push_back(top);
+  return crosses;
+}
+
 class GameWindowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), controller_, SourceTexts(),
+    window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), controller_, TextsToUse(),
                                            AutomationEventsToUse());
     ASSERT_NE(window_->Handle(), nullptr);
     ASSERT_TRUE(window_->FitClientToBoard());
@@ -44,6 +59,9 @@ class GameWindowFixture : public ::testing::Test {
 
   // Where the board tells screen readers what changed: the system, unless a test watches.
   virtual AutomationEvents AutomationEventsToUse() { return SystemAutomationEvents(); }
+  // The language of the window's menus and boxes: as written in the source, unless a test
+  // reads another.
+  virtual const TextCatalog& TextsToUse() { return SourceTexts(); }
 
   HWND Main() const { return window_->Handle(); }
   HWND CanvasWindow() const { return window_->Canvas().Handle(); }

@@ -2,10 +2,11 @@
 // (xdotool, see XInput.h): a game from Alt+F, S to the end box and its closing with Enter, a
 // mouse press in between, Esc in the menu bar, and Esc on the board ending the program; turns
 // taken back and played again with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, a restart, and a board
-// played from the board code box by typing its code and Enter. After
-// every key the screen is read back: it must show the board of the game's pictures, the fences
-// where the test put them, and the cursor's ring around the cursor's cell and nowhere else.
-// It runs at whatever DPI Wine has; scripts/windows-test.sh runs it at 96 and at 192 DPI.
+// played from the board code box by typing its code and Enter; the hint's H key and Enter on
+// the hinted cell. After every key the screen is read back: it must show the board of the
+// game's pictures, the fences where the test put them, and the cursor's ring around the
+// cursor's cell and nowhere else. It runs at whatever DPI Wine has; scripts/windows-test.sh
+// runs it at 96 and at 192 DPI.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -587,6 +588,35 @@ TEST_F(KeyboardGameTest, TurnsTakenBackAndPlayedAgainByKeysThenABoardByItsCode) 
   ASSERT_TRUE(WaitUntil([this] { return HasTheKeyboard(); })) << "the keyboard did not come back";
   ASSERT_NO_FATAL_FAILURE(Arrow("Up", 0, 0));
   EXPECT_TRUE(IsWindow(window_));
+}
+
+// The hint's key: H rings an open cell the program's solver chose, and moves the cursor
+// there, so that Enter walls it.
+TEST_F(KeyboardGameTest, HRingsACellToWallAndEnterWallsIt) {
+  const std::string gameMenu = "alt+" + AccessKey(GameMenuText);
+  Keys(gameMenu + " " + AccessKey(StartGameItemText));
+  ASSERT_TRUE(SeeTheCrosses()) << "no game started";
+  ASSERT_TRUE(ScreenShowsTheGame());
+
+  Keys("h");
+  CellIndex hinted = NoCell;
+  ASSERT_TRUE(WaitUntil([&] {
+    const WindowImage screen = CaptureFromScreen(canvas_);
+    const CellPictures pictures = judge_->Read(screen);
+    if (!GameProblem(pictures).empty()) return false;
+    seen_ = pictures;
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (Open(cell) && judge_->Differences(screen, pictures, cell).empty()) hinted = cell;
+    }
+    return hinted != NoCell;
+  })) << "no ring came around an open cell";
+
+  Keys("Return");
+  fences_.insert(hinted);
+  ring_ = hinted;
+  ASSERT_TRUE(CellShows(hinted, FenceImage)) << "Enter did not wall the hinted cell " << hinted;
+  ASSERT_TRUE(ScreenShowsTheGame()) << "after walling " << hinted;
+  EXPECT_NE(Cat(), StartCell) << "the cat did not step";
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
        {UndoItemText, UndoCommand, L"\tCtrl+Z"},
        {RedoItemText, RedoCommand, L"\tCtrl+Y"},
        {RestartItemText, RestartCommand, L""},
-       {BoardCodeItemText, BoardCodeCommand, L""}},
+       {BoardCodeItemText, BoardCodeCommand, L""},
+       {HintItemText, HintCommand, L"\tH"},
+       {FewestWallsItemText, FewestWallsCommand, L""}},
       {{AboutItemText, AboutCommand, L""}, {HowToPlayItemText, HowToPlayCommand, L""}}};
   const std::string_view titles[] = {GameMenuText, HelpMenuText};
   HMENU bar = GetMenu(Main());
