@@ -1,13 +1,15 @@
 // The hint and the fewest walls in the real main window, answered by the solver on its own
 // thread while the window's event loop runs as the program's does: the H key and the menu
-// items, the cursor and the screen reader after a hint, the fewest walls box in two languages,
-// the busy pointer, and questions dropped when the game moves on before their answer.
+// items, the cursor and the screen reader after a hint, the box of a hint with no cell, the
+// fewest walls box in two languages, the busy pointer, and questions dropped when the game
+// moves on before their answer.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,35 @@ TEST_F(BoardQuestionsTest, TheHKeyRingsACellToWallAndTellsTheScreenReader) {
   }
 }
 
+// Once the cat cannot be trapped, a hint is a box that says so, and the cursor stays hidden.
+TEST_F(BoardQuestionsTest, AHintWithNoCellToWallIsABox) {
+  window_->Automation().Root();
+  ModalBoxWatcher watcher(Main());
+  StartGameWithWalls(DistantWalls);
+  // Walls that let the cat run for the rim, until no walls can stop it.
+  for (const CellIndex wall : {81, 16, 54, 119})
+    PressCell(wall);
+  SolverLimits limits;
+  limits.goal = SolverGoal::AnyWin;
+  limits.budget = std::chrono::seconds(10);
+  ASSERT_EQ(controller_.State(), GameState::Playing);
+  ASSERT_EQ(AnalyseBoard(controller_.Cells(), controller_.CatCell(), limits).winnability,
+            Winnability::Lost);
+  announced_.clear();
+  focused_.clear();
+
+  ASSERT_TRUE(watcher.Seen().empty());
+  PostKey(CanvasWindow(), 'H');
+  ASSERT_TRUE(RunEventLoopUntil([&] { return !watcher.Seen().empty(); })) << "no box came";
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].caption, L"提示");
+  EXPECT_EQ(watcher.Seen()[0].text, L"猫围不住了：不管栅栏放在哪里，它都能逃到边上。");
+  EXPECT_TRUE(watcher.Seen()[0].hasOkButton);
+  EXPECT_TRUE(announced_.empty());
+  EXPECT_TRUE(focused_.empty());
+  EXPECT_TRUE(Canvas().CursorPatch().pixels.empty()) << "the ring is shown";
+}
+
 // The hint's key is the board's: typed in the board code box, it is a letter of the code.
 TEST_F(BoardQuestionsTest, HInTheBoardCodeBoxIsALetterNotAHint) {
   window_->Automation().Root();
@@ -224,6 +255,10 @@ struct FewestWallsCase {
   std::wstring duringTheGame;
   std::wstring afterTheGame;
 };
+
+void PrintTo(const FewestWallsCase& shown, std::ostream* out) {
+  *out << shown.language;
+}
 
 class FewestWallsBoxTest : public BoardQuestionsTest,
                            public ::testing::WithParamInterface<FewestWallsCase> {
