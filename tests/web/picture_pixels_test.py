@@ -117,6 +117,13 @@ class DecodePng(unittest.TestCase):
                     picture_pixels.decode_png(data)
 
 
+def cpp_array(index, values):
+    """The table's array of these bytes, 24 a line."""
+    lines = ["    " + ", ".join(map(str, values[at:at + 24])) + ","
+             for at in range(0, len(values), 24)]
+    return f"picture{index}[] = {{\n" + "\n".join(lines) + "\n};"
+
+
 class WriteTable(unittest.TestCase):
     def run_tool(self, *specs):
         with tempfile.TemporaryDirectory() as folder:
@@ -140,6 +147,52 @@ class WriteTable(unittest.TestCase):
         self.assertIn("    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,\n};", table)
         self.assertIn('{"cat", 2, 1, picture0},', table)
         self.assertIn('{"fence", 2, 3, picture1},', table)
+
+    def test_a_picture_keeps_only_what_its_mirrors_do_not_give(self):
+        # 4 by 4, grey: the same from the left and the right, from the top and the bottom, and
+        # across the diagonal, so the top-left's three pixels on or above the diagonal give it
+        # all; the second, mirrored left and right only, keeps its two left columns.
+        every_way = bytes([1, 2, 2, 1, 2, 3, 3, 2, 2, 3, 3, 2, 1, 2, 2, 1])
+        sideways = bytes([9, 8, 8, 9, 7, 6, 6, 7, 5, 4, 4, 5, 3, 2, 2, 3])
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, f"{index}.png") for index in range(2)]
+            write(paths[0], png(4, 4, 0, every_way))
+            write(paths[1], png(4, 4, 0, sideways))
+            done, table = self.run_tool(f"empty:4={paths[0]}", f"cross:4={paths[1]}")
+            _, whole = self.run_tool("--whole", "--function", "FilePixels", f"empty:4={paths[0]}")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("picture0[] = {\n    1, 2, 3,\n};", table)
+        self.assertIn('{"empty", 4, 1, picture0, MirroredColumns | MirroredDiagonal},', table)
+        self.assertIn("picture1[] = {\n    9, 8, 7, 6, 5, 4, 3, 2,\n};", table)
+        self.assertIn('{"cross", 4, 1, picture1, MirroredColumns},', table)
+        # Whole, as the tests check the folded table against.
+        self.assertIn("picture0[] = {\n    " + ", ".join(map(str, every_way)) + ",\n};", whole)
+        self.assertIn('{"empty", 4, 1, picture0},', whole)
+        self.assertIn("std::span<const BuiltInPicture> FilePixels() {", whole)
+
+    def test_a_picture_mostly_like_an_earlier_one_keeps_its_differences(self):
+        # Noise, and the same noise with two pixels changed, one past 255 from the first.
+        base = bytearray(noise(64, seed=5))
+        base[10] = 250
+        changed = bytearray(base)
+        changed[10] = 4  # 250 + 10, wrapped
+        changed[20] = (base[20] - 1) & 0xFF
+        differences = [0] * 64
+        differences[10] = 10
+        differences[20] = 255
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, f"{index}.png") for index in range(3)]
+            write(paths[0], png(8, 8, 0, bytes(base)))
+            write(paths[1], png(8, 8, 0, bytes(changed)))
+            write(paths[2], png(8, 8, 2, noise(192, seed=6)))
+            done, table = self.run_tool(f"empty:8={paths[0]}", f"cat:8={paths[1]}",
+                                        f"fence:8={paths[2]}")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn('{"empty", 8, 1, picture0},', table)
+        self.assertIn('{"cat", 8, 1, picture1, 0, "empty"},', table)
+        self.assertIn(cpp_array(1, differences), table)
+        # Noise in colour is like nothing before it.
+        self.assertIn('{"fence", 8, 3, picture2},', table)
 
     def test_a_picture_of_the_wrong_size_or_a_missing_file_stops_the_build(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -1,13 +1,18 @@
 #!/usr/bin/env python3
 """Turns the cell pictures' PNG files into the C++ table of pixels the browser program carries.
 
-  picture_pixels.py OUTPUT.cpp NAME:SIZE=FILE.png...
+  picture_pixels.py [--whole] [--function NAME] OUTPUT.cpp NAME:SIZE=FILE.png...
 
 The page would otherwise fetch every picture and have the browser decode it before the board
-could open; built into the program, the pictures arrive with it. The pixels are kept as the
-files hold them, one byte a channel (grey, or red, green, blue), which compresses on the wire
-better than the PNG files themselves. Only what the artwork uses is read: 8-bit grey or RGB,
-not interlaced; anything else stops the build.
+could open; built into the program, the pictures arrive with it. The pixels are kept one byte
+a channel (grey, or red, green, blue), which compresses on the wire better than the PNG files
+themselves, and better still folded: a picture that mirrors itself keeps only the part the
+mirrors do not give, and one that is mostly another picture of its size (a shape on the empty
+disc) keeps its differences from that one, mostly zeros (BuiltInPictures.h says how the
+program unfolds them). --whole writes every picture whole instead, as the files hold it, which
+the tests check the folded table against; --function names the function that returns the
+table (BuiltInPictures). Only what the artwork uses is read: 8-bit grey or RGB, not
+interlaced; anything else stops the build.
 """
 
 import struct
@@ -89,6 +94,78 @@ def decode_png(data):
                                              channels)
 
 
+# The flags of BuiltInPictures.h: which halves of a picture mirror the rest.
+MIRRORED_COLUMNS = 1
+MIRRORED_ROWS = 2
+MIRRORED_DIAGONAL = 4
+MIRROR_NAMES = ((MIRRORED_COLUMNS, "MirroredColumns"), (MIRRORED_ROWS, "MirroredRows"),
+                (MIRRORED_DIAGONAL, "MirroredDiagonal"))
+
+
+def mirror_source(x, y, size, mirrors):
+    """The pixel that (x, y) copies under `mirrors`, or (x, y) itself when it is kept; the same
+    rule as the program's."""
+    if mirrors & MIRRORED_COLUMNS and 2 * x >= size:
+        x = size - 1 - x
+    if mirrors & MIRRORED_ROWS and 2 * y >= size:
+        y = size - 1 - y
+    if mirrors & MIRRORED_DIAGONAL and x < y:
+        x, y = y, x
+    return x, y
+
+
+def fold(pixels, size, channels, mirrors):
+    """The bytes kept of a picture under `mirrors`, or None when the picture does not mirror
+    itself that way."""
+    kept = bytearray()
+    for y in range(size):
+        for x in range(size):
+            at = (y * size + x) * channels
+            source_x, source_y = mirror_source(x, y, size, mirrors)
+            source = (source_y * size + source_x) * channels
+            if source == at:
+                kept += pixels[at:at + channels]
+            elif pixels[at:at + channels] != pixels[source:source + channels]:
+                return None
+    return bytes(kept)
+
+
+def folded(pixels, size, channels):
+    """(mirrors, bytes kept): the fewest bytes any of the picture's own mirrors leave."""
+    candidates = []
+    for mirrors in range(8):
+        kept = fold(pixels, size, channels, mirrors)
+        if kept is not None:
+            candidates.append((len(kept), mirrors, kept))
+    _, mirrors, kept = min(candidates)
+    return mirrors, kept
+
+
+def difference(pixels, base):
+    return bytes((a - b) & 0xFF for a, b in zip(pixels, base))
+
+
+def packed(pictures):
+    """Each picture of [(name, size, channels, pixels)] as (mirrors, base name or None, bytes):
+    folded, and kept as the differences from an earlier picture of its size that is stored
+    whole when those compress smaller than the picture itself."""
+    chosen = []
+    for name, size, channels, pixels in pictures:
+        options = [(None, pixels)]
+        for (other, other_size, other_channels, other_pixels), (_, other_base, _) in zip(
+                pictures, chosen):
+            if other_size == size and other_channels == channels and other_base is None:
+                options.append((other, difference(pixels, other_pixels)))
+        best = None
+        for base, stored in options:
+            mirrors, kept = folded(stored, size, channels)
+            weight = len(zlib.compress(kept, 9))
+            if best is None or weight < best[0]:
+                best = (weight, (mirrors, base, kept))
+        chosen.append(best[1])
+    return chosen
+
+
 def cpp_bytes(pixels):
     lines = []
     for start in range(0, len(pixels), 24):
@@ -96,13 +173,30 @@ def cpp_bytes(pixels):
     return "\n".join(lines)
 
 
+def cpp_entry(index, name, size, channels, mirrors, base):
+    fields = [f'"{name}"', str(size), str(channels), f"picture{index}"]
+    if mirrors or base:
+        fields.append(" | ".join(text for flag, text in MIRROR_NAMES if mirrors & flag) or "0")
+    if base:
+        fields.append(f'"{base}"')
+    return "    {" + ", ".join(fields) + "},"
+
+
 def main(argv):
-    if len(argv) < 3:
+    args = argv[1:]
+    whole = "--whole" in args
+    if whole:
+        args.remove("--whole")
+    function = "BuiltInPictures"
+    if "--function" in args:
+        at = args.index("--function")
+        function = args[at + 1] if at + 1 < len(args) else ""
+        del args[at:at + 2]
+    if len(args) < 2 or not function.isidentifier():
         raise SystemExit(__doc__)
-    output, specs = argv[1], argv[2:]
-    arrays = []
-    entries = []
-    for index, spec in enumerate(specs):
+    output, specs = args[0], args[1:]
+    pictures = []
+    for spec in specs:
         picture, _, path = spec.partition("=")
         name, _, size = picture.partition(":")
         try:
@@ -112,8 +206,14 @@ def main(argv):
             raise SystemExit(f"{path}: {error}")
         if width != int(size) or height != int(size):
             raise SystemExit(f"{path}: {width} by {height} pixels, not {size} square")
-        arrays.append(f"constexpr std::uint8_t picture{index}[] = {{\n{cpp_bytes(pixels)}\n}};")
-        entries.append(f'    {{"{name}", {size}, {channels}, picture{index}}},')
+        pictures.append((name, width, channels, pixels))
+    stored = [(0, None, pixels) for _, _, _, pixels in pictures] if whole else packed(pictures)
+    arrays = []
+    entries = []
+    for index, ((name, size, channels, _), (mirrors, base, kept)) in enumerate(
+            zip(pictures, stored)):
+        arrays.append(f"constexpr std::uint8_t picture{index}[] = {{\n{cpp_bytes(kept)}\n}};")
+        entries.append(cpp_entry(index, name, size, channels, mirrors, base))
     text = "\n".join([
         "// Written by ui/web/picture_pixels.py from the artwork's PNG files; not to be edited.",
         '#include "BuiltInPictures.h"',
@@ -130,7 +230,7 @@ def main(argv):
         "",
         "}  // namespace",
         "",
-        "std::span<const BuiltInPicture> BuiltInPictures() {",
+        f"std::span<const BuiltInPicture> {function}() {{",
         "  return pictures;",
         "}",
         "",
