@@ -15,7 +15,9 @@ if (!page) {
 const html = await readFile(page, 'utf8');
 const parts = html.split(/(<script>)([\s\S]*?)(<\/script>)/);
 for (let at = 2; at < parts.length; at += 4) {
-  const { code } = await minify(parts[at], { compress: true, mangle: true });
+  // Compressed in three passes: each finds what the one before made removable; a fourth finds
+  // next to nothing more in these scripts.
+  const { code } = await minify(parts[at], { compress: { passes: 3 }, mangle: true });
   if (code.includes('</')) throw new Error('a minified script holds "</", which would end it');
   parts[at] = code;
 }
