@@ -236,4 +236,7 @@ foreach(name IN LISTS site_files)
 endforeach()
 string(SHA256 site_digest "${manifest_lines}")
 string(SUBSTRING ${site_digest} 0 16 SITE_VERSION)
-configure_file(${PAGE_DIR}/sw.js.in ${SITE_DIR}/sw.js @ONLY NEWLINE_STYLE UNIX)
+# The worker, its comments left out like the page's scripts'; the rest as written, so that its
+# list and its version stay one line each.
+morlune_read_script(${PAGE_DIR}/sw.js.in worker)
+file(WRITE ${SITE_DIR}/sw.js "${worker}")
