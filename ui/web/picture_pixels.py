@@ -147,8 +147,8 @@ def difference(pixels, base):
 
 def packed(pictures):
     """Each picture of [(name, size, channels, pixels)] as (mirrors, base name or None, bytes):
-    folded, and kept as the differences from an earlier picture of its size that is stored
-    whole when those compress smaller than the picture itself."""
+    folded, and kept as its differences from an earlier picture of its size and channels that
+    has no base itself when those compress smaller than the picture itself."""
     chosen = []
     for name, size, channels, pixels in pictures:
         options = [(None, pixels)]
