@@ -16,8 +16,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 logs="$root/build/test-logs"
-# In the order they build: the sanitized build takes longest, so the others' tests run beside it.
-flavours=(plain windows web sanitized)
+# In the order they build. The last flavour's tests run alone once every build is done, so the
+# quickest (the Windows tests) come last, and the longest (the sanitized ones) run beside the
+# cross builds.
+flavours=(plain sanitized web windows)
 
 minutes() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
 

@@ -1,10 +1,11 @@
 // Every one of the board's 239,360 pixels pressed on the real canvas with the real pictures:
-// before any game, and in a game from a fixed starting position. A press must be accepted
+// before any game, and in a game from a fixed starting position (in bands of rows). A press must be accepted
 // exactly when its pixel shows a disc of an open cell other than the cat's, and must then wall
 // the cell whose picture holds that pixel.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "BoardCanvas.h"
 #include "CellPictureLoader.h"
@@ -70,7 +71,28 @@ TEST(EveryPixel, PressesBeforeAnyGameAreAllRefused) {
   EXPECT_EQ(Snapshot(canvas), std::vector<Color>(BoardWidth * BoardHeight, BackgroundGray));
 }
 
-TEST(EveryPixel, InAGameAPressWallsExactlyTheOpenDiscUnderIt) {
+// The sweep in a game takes minutes in the sanitized build, so it runs as bands of the board's
+// rows, each from the same starting position, which the test runner spreads over the cores.
+struct RowBand {
+  int firstRow;
+  int endRow;  // one past the last
+};
+constexpr RowBand RowBands[] = {{0, 3}, {3, 6}, {6, 9}, {9, BoardSide}};
+
+TEST(EveryPixel, TheBandsCoverEveryRowOnce) {
+  int next = 0;
+  for (const RowBand& band : RowBands) {
+    EXPECT_EQ(band.firstRow, next);
+    EXPECT_LT(band.firstRow, band.endRow);
+    next = band.endRow;
+  }
+  EXPECT_EQ(next, BoardSide);
+}
+
+class EveryPixelInAGame : public ::testing::TestWithParam<RowBand> {};
+
+TEST_P(EveryPixelInAGame, APressWallsExactlyTheOpenDiscUnderIt) {
+  const RowBand band = GetParam();
   testing::ScriptedClock clock;
   clock.ScriptRolls(Crosses);
   GameController start(clock);
@@ -83,7 +105,7 @@ TEST(EveryPixel, InAGameAPressWallsExactlyTheOpenDiscUnderIt) {
   std::optional<GameController> game(start);
   long long accepted = 0;
   long long refused = 0;
-  for (int y = 0; y < BoardHeight; ++y) {
+  for (int y = band.firstRow * RowPitch; y < band.endRow * RowPitch; ++y) {
     for (int x = 0; x < BoardWidth; ++x) {
       const CellIndex square = SquareHolding(x, y);
       const bool showsDisc = canvas.ColorAt(x, y) != BackgroundGray;
@@ -118,9 +140,17 @@ TEST(EveryPixel, InAGameAPressWallsExactlyTheOpenDiscUnderIt) {
       ASSERT_EQ(Snapshot(canvas), startPixels) << "after row " << y;
     }
   }
-  std::printf("every pixel: %lld accepted, %lld refused\n", accepted, refused);
-  EXPECT_EQ(accepted + refused, BoardWidth * BoardHeight);
+  std::printf("rows %d to %d: %lld pixels accepted, %lld refused\n", band.firstRow,
+              band.endRow - 1, accepted, refused);
+  EXPECT_EQ(accepted + refused, (band.endRow - band.firstRow) * RowPitch * BoardWidth);
+  EXPECT_GT(accepted, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(RowBands, EveryPixelInAGame, ::testing::ValuesIn(RowBands),
+                         [](const ::testing::TestParamInfo<RowBand>& info) {
+                           return "Rows" + std::to_string(info.param.firstRow) + "To" +
+                                  std::to_string(info.param.endRow - 1);
+                         });
 
 }  // namespace
 }  // namespace morlune
