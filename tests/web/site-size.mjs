@@ -98,8 +98,11 @@ if (installOnly.size > 0) {
               `of ${installOnly.size}, so a first visit fetches those too` : ''}`);
 }
 if (onDemand.size > 0) {
+  const kept = [...onDemand].filter((file) => workerText.includes(`'${file}'`)).length;
   console.log(`the files fetched on demand are left out of the budget: the page fetches them ` +
-              `only when it first starts a worker`);
+              `only when it first starts a worker${kept > 0 ? `, and the service worker's list ` +
+              `names ${kept} of ${onDemand.size}, so a first visit fetches those too, once the ` +
+              `page is up` : ''}`);
 }
 const within = totals.page.gzipped <= Budget;
 console.log(`budget for the page: ${Budget} bytes gzipped; ${within ? 'within' : 'OVER'} by ` +
