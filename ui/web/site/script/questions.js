@@ -6,41 +6,44 @@
 let solver = null;  // the worker
 let solving = false;  // a question is out to it
 
-function StopSolving() {
-  if (!solving) return;
+// A question out is shown by the busy pointer over the board.
+function SetSolving(on) {
+  solving = on;
+  board.style.cursor = on ? 'progress' : '';
+}
+
+function StopSolver() {
+  if (!solver) return;
   solver.terminate();
   solver = null;
-  solving = false;
-  board.style.cursor = '';
+  SetSolving(false);
 }
 
 // After every command, press and key: a turn, an undo, a restart or another game makes the
 // question out stale.
 function DropStaleQuestion() {
-  if (solving && !game._morlune_still_asked()) StopSolving();
+  if (solving && !game._morlune_still_asked()) StopSolver();
 }
 
 function Ask(question) {
   if (!game) return;
-  StopSolving();
+  if (solving) StopSolver();
   const at = game._morlune_ask(question) / 4;
   if (!at) return;
   if (!solver) {
     const worker = new Worker('solver-worker.js');
     worker.onmessage = ({ data }) => {
       if (worker !== solver || !solving) return;
-      solving = false;
-      board.style.cursor = '';
+      SetSolving(false);
       Answer(data);
     };
     // A worker that cannot load (offline before its files were kept) answers nothing.
     worker.onerror = () => {
-      if (worker === solver) StopSolving();
+      if (worker === solver) StopSolver();
     };
     solver = worker;
   }
-  solving = true;
-  board.style.cursor = 'progress';
+  SetSolving(true);
   solver.postMessage(game.HEAP32.slice(at, at + 3 + BoardSide * BoardSide + 1));
 }
 
