@@ -1192,7 +1192,7 @@ describe('the page', () => {
     await ClosePage(page);
   });
 
-  test('shows the busy pointer while a question is out; asking again or a turn stops it unanswered', async () => {
+  test('shows the busy pointer while a question is out; asking again, a turn or a restart stops it unanswered', async () => {
     const own = await LaunchBrowser();
     try {
       // The solver's code waits for the test to let it through, so that a question stays out
@@ -1229,6 +1229,17 @@ describe('the page', () => {
       await stopped;
       assert.equal(await BoardPointer(page), 'default');
       assert.equal((await CursorOf(page)).shown, false);
+      // So does a restart, even one that leaves the game as it stood.
+      await PressKey(page, 'Control+z');
+      started = page.waitForEvent('worker');
+      await ChooseGameItem(page, 'fewest-walls');
+      stopped = WorkerClosed(await started);
+      await ChooseGameItem(page, 'restart');
+      await stopped;
+      assert.equal(await BoardPointer(page), 'default');
+      AssertSameGame(await GameOf(page), game, 'restarted');
+      await ClickBoard(page, Centre(far).x, Centre(far).y);
+      await Settle(page);
 
       // Only a question asked now is answered: no box, and the hint for the board as it is.
       letThrough();

@@ -52,7 +52,9 @@ std::optional<morlune::BoardInput> input;
 std::optional<morlune::ReaderTracker> reader;
 morlune::ReaderNews readerNews;
 
-// The question last asked of the solver, answered only while the game stands as it was.
+// The question last asked of the solver, answered only while the game stands as it was. A new
+// game, an undo, a redo, a restart or a board code played drops it, even one that leaves the
+// game as it stood; the page then stops the search.
 std::optional<morlune::QuestionAsked> asked;
 // The question as the solver's worker takes it, in 32-bit numbers: the cat's cell, the goal
 // (SolverGoal), the budget in milliseconds, and the board's codes from slot 0.
@@ -92,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_present_all() {
 
 EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
   if (!input) return;
+  asked.reset();
   input->StartNewGame();
   view->Flush();
 }
@@ -100,18 +103,21 @@ EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
 // suspend as a press does.
 EMSCRIPTEN_KEEPALIVE void morlune_undo() {
   if (!input) return;
+  asked.reset();
   input->Undo();
   view->Flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_redo() {
   if (!input) return;
+  asked.reset();
   input->Redo();
   view->Flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_restart() {
   if (!input) return;
+  asked.reset();
   input->Restart();
   view->Flush();
 }
@@ -124,6 +130,8 @@ EMSCRIPTEN_KEEPALIVE const char* morlune_play_board_code(const char* code) {
   if (!input) return fault.c_str();
   if (const auto refused = input->PlayBoardCode(code)) {
     fault = morlune::BoardCodeFaultText(*refused, morlune::PageCatalog());
+  } else {
+    asked.reset();
   }
   view->Flush();
   return fault.c_str();

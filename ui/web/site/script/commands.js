@@ -6,7 +6,7 @@ let commandDone = null;    // settles when it has been
 let toldThisCommand = '';  // what the command being handled had told, for its end box
 
 // Afterwards the grid, the menus and the address follow the game, and a question for the
-// solver that the game has moved on from is dropped; a game the page now holds counts as
+// solver that is no longer asked is stopped; a game the page now holds counts as
 // started unless the command was `restorable`: one that leaves nothing but the board the
 // address names, which a reload brings back.
 async function Run(action, restorable = false) {

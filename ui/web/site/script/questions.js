@@ -19,8 +19,8 @@ function StopSolver() {
   SetSolving(false);
 }
 
-// After every command, press and key: a turn, an undo, a restart or another game makes the
-// question out stale.
+// After every command, press and key: a turn makes the question out stale, and a command that
+// deals or rewinds the game drops it.
 function DropStaleQuestion() {
   if (solving && !game._morlune_still_asked()) StopSolver();
 }
