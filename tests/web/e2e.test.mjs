@@ -638,7 +638,8 @@ async function PlayThroughTree(page, speech) {
 
 // ---- The questions for the solver
 
-// The solver's numbers for the fewest walls' goal and for what it found.
+// The solver's numbers for its goals (a hint: any win) and for what it found.
+const AnyWinGoal = 0;
 const FewestWallsGoal = 1;
 const Winnable = 0;
 const Lost = 1;
@@ -658,10 +659,10 @@ async function HintedCell(page, ask) {
   return cursor.cell;
 }
 
-// The answer to the fewest walls for the game on the page, from a solver's worker of the
-// test's own with the page's budget: [winnability, at least, at most, hint], and the
+// The answer for the game on the page, from a solver's worker of the test's own with the
+// page's budget for the fewest walls: [winnability, at least, at most, hint], and the
 // milliseconds it took.
-async function SolverAnswer(page, game) {
+async function SolverAnswer(page, game, goal = FewestWallsGoal) {
   return page.evaluate((question) => new Promise((resolve, reject) => {
     const worker = new Worker('solver-worker.js');
     const started = performance.now();
@@ -671,7 +672,7 @@ async function SolverAnswer(page, game) {
     };
     worker.onerror = (error) => reject(new Error(`the solver's worker: ${error.message}`));
     worker.postMessage(Int32Array.from(question));
-  }), [game.cat, FewestWallsGoal, 3000, ...game.codes]);
+  }), [game.cat, goal, 3000, ...game.codes]);
 }
 
 // The fewest walls box's words: during a game, for the position now.
@@ -1184,6 +1185,41 @@ describe('the page', () => {
     await Settle(page);
     AssertSameGame(await GameOf(page), over, 'the fewest walls asked after the game');
     await ClosePage(page);
+  });
+
+  test('answers a hint once the cat cannot be trapped with a box, the cursor left hidden', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    for (let games = 0; games < 10; ++games) {
+      await StartGameByMouse(page);
+      for (let turns = 0; turns < 20; ++turns) {
+        const game = await GameOf(page);
+        const { answer: [winnability] } = await SolverAnswer(page, game, AnyWinGoal);
+        if (winnability === Lost) {
+          await page.keyboard.press('h');
+          await WaitFor('the hint\'s box', () => page.evaluate(
+            () => document.getElementById('info').open));
+          const box = await InfoBox(page);
+          assert.deepEqual([box.modal, box.caption, box.text, box.buttons],
+                           [true, '提示', FewestWallsWords.zh.lost, ['确定']]);
+          await page.click('#info button');
+          await Settle(page);
+          assert.equal((await CursorOf(page)).shown, false, 'the cursor stays hidden');
+          AssertSameGame(await GameOf(page), game, 'the hint asked');
+          await ClosePage(page);
+          return;
+        }
+        // Presses far from the cat let it walk to the rim.
+        const [far] = FarOpenCells(game);
+        await ClickBoard(page, Centre(far).x, Centre(far).y);
+        await Settle(page);
+        if ((await InfoBox(page)).open) {
+          await page.click('#info button');
+          await Settle(page);
+          break;
+        }
+      }
+    }
+    assert.fail('the cat could still be trapped whenever it was asked, in 10 games');
   });
 
   test('tells the fewest walls from the position in a box of lines', async () => {
