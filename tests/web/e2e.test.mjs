@@ -1188,38 +1188,29 @@ describe('the page', () => {
   });
 
   test('answers a hint once the cat cannot be trapped with a box, the cursor left hidden', async () => {
-    const page = await OpenPage(browser.context, site.url);
-    for (let games = 0; games < 10; ++games) {
-      await StartGameByMouse(page);
-      for (let turns = 0; turns < 20; ++turns) {
-        const game = await GameOf(page);
-        const { answer: [winnability] } = await SolverAnswer(page, game, AnyWinGoal);
-        if (winnability === Lost) {
-          await page.keyboard.press('h');
-          await WaitFor('the hint\'s box', () => page.evaluate(
-            () => document.getElementById('info').open));
-          const box = await InfoBox(page);
-          assert.deepEqual([box.modal, box.caption, box.text, box.buttons],
-                           [true, '提示', FewestWallsWords.zh.lost, ['确定']]);
-          await page.click('#info button');
-          await Settle(page);
-          assert.equal((await CursorOf(page)).shown, false, 'the cursor stays hidden');
-          AssertSameGame(await GameOf(page), game, 'the hint asked');
-          await ClosePage(page);
-          return;
-        }
-        // Presses far from the cat let it walk to the rim.
-        const [far] = FarOpenCells(game);
-        await ClickBoard(page, Centre(far).x, Centre(far).y);
-        await Settle(page);
-        if ((await InfoBox(page)).open) {
-          await page.click('#info button');
-          await Settle(page);
-          break;
-        }
-      }
+    // A board, and the walls that leave the cat beside the rim with a way out whatever the
+    // player does next.
+    const page = await OpenPage(browser.context, `${site.url}#board=7P7ZSUZJVF`);
+    for (const cell of [13, 109, 108, 102]) {
+      await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+      await Settle(page);
     }
-    assert.fail('the cat could still be trapped whenever it was asked, in 10 games');
+    const game = await GameOf(page);
+    assert.deepEqual([game.state, game.cat], [Playing, 16]);
+    const { answer: [winnability] } = await SolverAnswer(page, game, AnyWinGoal);
+    assert.equal(winnability, Lost, 'the solver finds no way to trap the cat');
+
+    await page.keyboard.press('h');
+    await WaitFor('the hint\'s box', () => page.evaluate(
+      () => document.getElementById('info').open));
+    const box = await InfoBox(page);
+    assert.deepEqual([box.modal, box.caption, box.text, box.buttons],
+                     [true, '提示', FewestWallsWords.zh.lost, ['确定']]);
+    await page.click('#info button');
+    await Settle(page);
+    assert.equal((await CursorOf(page)).shown, false, 'the cursor stays hidden');
+    AssertSameGame(await GameOf(page), game, 'the hint asked');
+    await ClosePage(page);
   });
 
   test('tells the fewest walls from the position in a box of lines', async () => {
