@@ -7,21 +7,21 @@ execute_process(COMMAND ${FACTS_COMMAND} OUTPUT_VARIABLE facts RESULT_VARIABLE r
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the program's facts could not be read: ${result}")
 endif()
-foreach(expected "menus=2\n" "menu-0-items=5\n")
+foreach(expected "menus=2\n" "menu-0-items=7\n")
   string(FIND "${facts}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the program's facts have no ${expected}")
   endif()
 endforeach()
 string(REPLACE "menus=2\n" "menus=3\n" facts "${facts}")
-string(REPLACE "menu-0-items=5\n" "menu-0-items=6
-menu-0-item-5-command=about
-menu-0-item-5-before=1 < 2 & \"x\" 
-menu-0-item-5-key=Q
-menu-0-item-5-after= y
-menu-0-item-5-keys=Control+<
-menu-0-item-5-keys-shown=Ctrl+<
-menu-0-item-5-disabled=true
+string(REPLACE "menu-0-items=7\n" "menu-0-items=8
+menu-0-item-7-command=about
+menu-0-item-7-before=1 < 2 & \"x\" 
+menu-0-item-7-key=Q
+menu-0-item-7-after= y
+menu-0-item-7-keys=Control+<
+menu-0-item-7-keys-shown=Ctrl+<
+menu-0-item-7-disabled=true
 " facts "${facts}")
 string(APPEND facts "menu-2-name=extra
 menu-2-before=
@@ -95,6 +95,11 @@ string(APPEND expected "${markup}")
 expect_item(restart t "重新开始(<u>T</u>)" true)
 string(APPEND expected "${markup}")
 expect_item(board-code b "棋盘编号(<u>B</u>)…" false)
+string(APPEND expected "${markup}")
+# A hint and the fewest walls only once there is a game.
+expect_item(hint h "提示(<u>H</u>)" true H H)
+string(APPEND expected "${markup}")
+expect_item(fewest-walls w "最少几道栅栏(<u>W</u>)…" true)
 string(APPEND expected "${markup}")
 expect_item(about q "1 &lt; 2 &amp; &quot;x&quot; <u>Q</u> y" true "Control+&lt;" "Ctrl+&lt;")
 string(APPEND expected "${markup}${menu_end}")

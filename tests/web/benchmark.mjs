@@ -15,7 +15,10 @@
 //   one turn: a press on an open disc through the page's own press path, fence, planning, the
 //     cat's step and presenting included; turns that end the game are left out, since they
 //     wait for the player to close the box;
-//   new game: the menu command's path, 131 pictures drawn and presented.
+//   new game: the menu command's path, 131 pictures drawn and presented;
+//   a hint: the site's solver worker asked for a hint on a board as dealt, from the question
+//     posted to the answer back (goal: 50 ms or less); the worker is started and loaded by a
+//     first question left out, as it is kept between a player's questions.
 // Each is measured as a desktop (800 by 600) and as a phone (360 by 740 at 3 device pixels
 // per CSS pixel, with touch).
 //
@@ -153,6 +156,39 @@ async function PlayTimes(profile) {
   return timings;
 }
 
+// The hint's question as the page's program writes it: the cat's cell, the goal (any win),
+// the budget in milliseconds and the board's codes from slot 0.
+const HintGoal = 0;
+const HintBudget = 2000;
+
+async function HintTimes(profile) {
+  const context = await browser.newContext(profile.options);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  const times = await page.evaluate(async ([wanted, goal, budget]) => {
+    await window.morlune.loaded;
+    const m = window.morlune;
+    const worker = new Worker('solver-worker.js');
+    const ask = (question) => new Promise((resolve) => {
+      worker.onmessage = resolve;
+      worker.postMessage(question);
+    });
+    const times = [];
+    for (let board = 0; board <= wanted; ++board) {
+      await m.startGame();
+      const question = [m.catCell(), goal, budget, 0];
+      for (let cell = 1; cell <= 121; ++cell) question.push(m.cellCode(cell));
+      const began = performance.now();
+      await ask(Int32Array.from(question));
+      if (board > 0) times.push(performance.now() - began);
+    }
+    worker.terminate();
+    return times;
+  }, [runs, HintGoal, HintBudget]);
+  await context.close();
+  return times;
+}
+
 const Goal = (ratios, goal) =>
   `median of paired ratios ${Median(ratios).toFixed(3)} (${Spread(ratios)}); goal ${goal.toFixed(2)} or less: ` +
   (Median(ratios) <= goal ? 'met' : 'NOT met');
@@ -162,7 +198,9 @@ try {
   for (const profile of Profiles) {
     const loads = await LoadTimes(profile);
     const timings = await PlayTimes(profile);
-    console.log(`\n${profile.name}: ${timings.turns.length} turns, ${timings.starts.length} new games; ` +
+    const hints = await HintTimes(profile);
+    console.log(`\n${profile.name}: ${timings.turns.length} turns, ${timings.starts.length} new games, ` +
+                `${hints.length} hints; ` +
                 `cross-origin isolated clock: ${timings.isolated}`);
     console.log(`first frame, cold load         median ${Median(loads.cold).toFixed(1)} ms  (${Spread(loads.cold)})`);
     console.log(`ready to play, cold load       median ${Median(loads.ready).toFixed(1)} ms  (${Spread(loads.ready)})`);
@@ -172,6 +210,8 @@ try {
     console.log(`first frame, repeat visit      median ${Median(loads.warm).toFixed(1)} ms  (${Spread(loads.warm)})`);
     console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
     console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
+    console.log(`a hint on a dealt board        median ${Median(hints).toFixed(1)} ms  (${Spread(hints)}); ` +
+                `goal 50 ms or less: ${Median(hints) <= 50 ? 'met' : 'NOT met'}`);
   }
 } finally {
   await browser.close();

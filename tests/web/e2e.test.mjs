@@ -486,6 +486,7 @@ const ChineseSpeech = {
   redo: (wall, cat) => `重做：第${RowOf(wall) + 1}行第${ColumnOf(wall) + 1}列放了栅栏，` +
     `猫走到第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
   restart: (cat) => `重新开始：猫在第${RowOf(cat) + 1}行第${ColumnOf(cat) + 1}列。`,
+  hint: (cell) => `提示：第${RowOf(cell) + 1}行第${ColumnOf(cell) + 1}列`,
 };
 
 const EnglishSpeech = {
@@ -635,6 +636,105 @@ async function PlayThroughTree(page, speech) {
   }
 }
 
+// ---- The questions for the solver
+
+// The solver's numbers for its goals (a hint: any win) and for what it found.
+const AnyWinGoal = 0;
+const FewestWallsGoal = 1;
+const Winnable = 0;
+const Lost = 1;
+
+// The board's pointer, the busy one while a question is out to the solver.
+const BoardPointer = (page) => page.evaluate(
+  () => getComputedStyle(document.getElementById('board')).cursor);
+
+// Asks for a hint (`ask`) with the cursor hidden; returns the cell the cursor is then shown on.
+async function HintedCell(page, ask) {
+  assert.equal((await CursorOf(page)).shown, false, 'the cursor is hidden before the hint');
+  await ask();
+  const cursor = await WaitFor('the hint', async () => {
+    const now = await CursorOf(page);
+    return now.shown && now;
+  });
+  return cursor.cell;
+}
+
+// The answer for the game on the page, from a solver's worker of the test's own with the
+// page's budget for the fewest walls: [winnability, at least, at most, hint], and the
+// milliseconds it took.
+async function SolverAnswer(page, game, goal = FewestWallsGoal) {
+  return page.evaluate((question) => new Promise((resolve, reject) => {
+    const worker = new Worker('solver-worker.js');
+    const started = performance.now();
+    worker.onmessage = ({ data }) => {
+      worker.terminate();
+      resolve({ answer: Array.from(data), took: performance.now() - started });
+    };
+    worker.onerror = (error) => reject(new Error(`the solver's worker: ${error.message}`));
+    worker.postMessage(Int32Array.from(question));
+  }), [game.cat, goal, 3000, ...game.codes]);
+}
+
+// The fewest walls box's words: during a game, for the position now.
+const FewestWallsWords = {
+  zh: { caption: '最少几道栅栏', ok: '确定', fromHere: '从现在起：', fromStart: '这个棋盘开局时：',
+        fewest: (n) => `最少要${n}道栅栏就能围住猫。`,
+        lost: '猫围不住了：不管栅栏放在哪里，它都能逃到边上。', used: (n) => `你用了${n}道栅栏。` },
+  en: { caption: 'Fewest Walls', ok: 'OK', fromHere: 'From here:',
+        fewest: (n) => `The cat can be trapped with ${n} ${n === 1 ? 'wall' : 'walls'} at the fewest.`,
+        lost: 'The cat cannot be trapped: wherever the walls go, it can reach the rim.' },
+};
+
+// Plays the greedy player's turns until the solver proves the fewest walls from the position,
+// or that the cat cannot be trapped, well within its budget: the box's words then do not
+// depend on how long the page's search takes. Asks the page for the fewest walls there, and
+// checks its box's words and lines against the solver's answer; the box changes nothing.
+async function AssertFewestWallsBox(page, words) {
+  for (let games = 0; games < 10; ++games) {
+    await StartGameByMouse(page);
+    for (let turns = 0; turns < 20; ++turns) {
+      const game = await GameOf(page);
+      const { answer: [winnability, least, most], took } = await SolverAnswer(page, game);
+      const proven = winnability === Lost || (winnability === Winnable && least === most);
+      if (proven && took < 1000) {
+        await ChooseGameItem(page, 'fewest-walls');
+        await WaitFor('the fewest walls box', () => page.evaluate(
+          () => document.getElementById('info').open));
+        const text = `${words.fromHere}\n${winnability === Lost ? words.lost : words.fewest(least)}`;
+        const box = await InfoBox(page);
+        assert.deepEqual([box.open, box.modal, box.caption, box.text, box.buttons],
+                         [true, true, words.caption, text, [words.ok]]);
+        assert.equal(await page.innerText('#info-text'), text, 'the box shows its lines');
+        await page.click('#info button');
+        await Settle(page);
+        AssertSameGame(await GameOf(page), game, 'the fewest walls asked');
+        return;
+      }
+      const cell = GreedyMove(game);
+      await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+      await Settle(page);
+      if ((await InfoBox(page)).open) {
+        await page.click('#info button');
+        await Settle(page);
+        break;
+      }
+    }
+  }
+  assert.fail('no position whose fewest walls the solver proved quickly in 10 games');
+}
+
+// A promise settled within a minute, or a failure saying what did not happen.
+function Within(what, promise) {
+  let timer = null;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out waiting for ${what}`)), 60_000);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+const WorkerClosed = (worker) => Within('the worker to stop',
+                                        new Promise((resolve) => worker.once('close', resolve)));
+
 // ---- The tests
 
 let site;
@@ -656,7 +756,8 @@ describe('the page', () => {
     const items = await page.$$eval('.menu-items button', (all) => all.map((t) => t.innerHTML));
     assert.deepEqual(items, ['开始游戏(<u>S</u>)', `撤销(<u>U</u>)${Keys('Ctrl+Z')}`,
                              `重做(<u>R</u>)${Keys('Ctrl+Y')}`, '重新开始(<u>T</u>)',
-                             '棋盘编号(<u>B</u>)…', '关于(<u>A</u>)', '玩法(<u>P</u>)']);
+                             '棋盘编号(<u>B</u>)…', `提示(<u>H</u>)${Keys('H')}`,
+                             '最少几道栅栏(<u>W</u>)…', '关于(<u>A</u>)', '玩法(<u>P</u>)']);
     assert.deepEqual(await page.locator('#board').boundingBox().then((b) => [b.width, b.height]),
                      [BoardWidth, BoardHeight]);
 
@@ -918,8 +1019,9 @@ describe('the page', () => {
     const page = await OpenPage(browser.context, site.url);
     assert.deepEqual(await page.$$eval('[aria-keyshortcuts]', (all) => all.map(
       (item) => [item.dataset.command, item.getAttribute('aria-keyshortcuts')])),
-                     [['undo', 'Control+Z'], ['redo', 'Control+Y Control+Shift+Z']]);
-    assert.deepEqual(await DisabledItems(page), ['undo', 'redo', 'restart']);
+                     [['undo', 'Control+Z'], ['redo', 'Control+Y Control+Shift+Z'], ['hint', 'H']]);
+    assert.deepEqual(await DisabledItems(page),
+                     ['undo', 'redo', 'restart', 'hint', 'fewest-walls']);
     // A disabled item is chosen for nothing, and its menu stays open (the click is forced: it
     // would wait for the item to be enabled).
     await page.click('#game-menu-title');
@@ -1021,6 +1123,164 @@ describe('the page', () => {
       assert.deepEqual([view.focused, view.active], [grid, active], `${what}: the grid's focus`);
     }
     await ClosePage(page);
+  });
+
+  test('gives a hint by H or the menu, on the cursor and to screen readers, only during a game', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    const session = await page.context().newCDPSession(page);
+    const grid = { role: 'grid', name: ChineseSpeech.board };
+    // Nothing is asked before a game: no worker, no busy pointer.
+    await page.keyboard.press('h');
+    assert.equal(await BoardPointer(page), 'default');
+    await StartGameByMouse(page);
+    assert.deepEqual(page.workers(), [], 'no worker before the first question');
+
+    const ways = [
+      ['H', () => page.keyboard.press('h')],
+      ['the hint item', () => ChooseGameItem(page, 'hint')],
+    ];
+    for (const [what, ask] of ways) {
+      const game = await GameOf(page);
+      const cell = await HintedCell(page, ask);
+      assert.ok(OpenCells(game).includes(cell), `${what}: the hint ${cell} is open, not the cat's`);
+      await AssertCursorShown(page, cell);
+      const view = await ReaderView(session);
+      assert.equal(view.told, ChineseSpeech.hint(cell), `${what}: told`);
+      assert.deepEqual([view.focused, view.active], [grid, cell], `${what}: the grid's focus`);
+      assert.equal((await InfoBox(page)).open, false, `${what}: no box`);
+      // The hint is the keyboard's to take; a press elsewhere hides the cursor again.
+      await PressKey(page, 'Enter');
+      assert.equal((await GameOf(page)).codes[cell], PlayerWall, `${what}: Enter walls the hint`);
+      const [far] = FarOpenCells(await GameOf(page));
+      await ClickBoard(page, Centre(far).x, Centre(far).y);
+      await Settle(page);
+    }
+
+    // Once the game is over there is no hint; the fewest walls are its board's as dealt,
+    // beside the walls used.
+    const ended = await PressFarUntilAGameEnds(page, {
+      start: () => StartGameByMouse(page),
+      press: async (cell) => {
+        await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+        await Settle(page);
+      },
+    });
+    assert.equal(ended, true, 'a game ended');
+    await page.click('#info button');
+    await Settle(page);
+    const over = await GameOf(page);
+    assert.deepEqual(await DisabledItems(page), ['redo', 'hint']);
+    await page.keyboard.press('h');
+    assert.equal(await BoardPointer(page), 'default', 'H asks nothing after the game');
+    await ChooseGameItem(page, 'fewest-walls');
+    await WaitFor('the fewest walls box', () => page.evaluate(
+      () => document.getElementById('info').open));
+    const box = await InfoBox(page);
+    const lines = box.text.split('\n');
+    const words = FewestWallsWords.zh;
+    const walls = over.codes.filter((code) => code === PlayerWall).length;
+    assert.deepEqual([box.caption, lines.length, lines[0], lines[2]],
+                     [words.caption, 3, words.fromStart, words.used(walls)]);
+    await page.click('#info button');
+    await Settle(page);
+    AssertSameGame(await GameOf(page), over, 'the fewest walls asked after the game');
+    await ClosePage(page);
+  });
+
+  test('answers a hint once the cat cannot be trapped with a box, the cursor left hidden', async () => {
+    // A board, and the walls that leave the cat beside the rim with a way out whatever the
+    // player does next.
+    const page = await OpenPage(browser.context, `${site.url}#board=7P7ZSUZJVF`);
+    for (const cell of [13, 109, 108, 102]) {
+      await ClickBoard(page, Centre(cell).x, Centre(cell).y);
+      await Settle(page);
+    }
+    const game = await GameOf(page);
+    assert.deepEqual([game.state, game.cat], [Playing, 16]);
+    const { answer: [winnability] } = await SolverAnswer(page, game, AnyWinGoal);
+    assert.equal(winnability, Lost, 'the solver finds no way to trap the cat');
+
+    await page.keyboard.press('h');
+    await WaitFor('the hint\'s box', () => page.evaluate(
+      () => document.getElementById('info').open));
+    const box = await InfoBox(page);
+    assert.deepEqual([box.modal, box.caption, box.text, box.buttons],
+                     [true, '提示', FewestWallsWords.zh.lost, ['确定']]);
+    await page.click('#info button');
+    await Settle(page);
+    assert.equal((await CursorOf(page)).shown, false, 'the cursor stays hidden');
+    AssertSameGame(await GameOf(page), game, 'the hint asked');
+    await ClosePage(page);
+  });
+
+  test('tells the fewest walls from the position in a box of lines', async () => {
+    const page = await OpenPage(browser.context, site.url);
+    await AssertFewestWallsBox(page, FewestWallsWords.zh);
+    await ClosePage(page);
+  });
+
+  test('shows the busy pointer while a question is out; asking again, a turn or a restart stops it unanswered', async () => {
+    const own = await LaunchBrowser();
+    try {
+      // The solver's code waits for the test to let it through, so that a question stays out
+      // for as long as the test needs. The service worker's first install, which fetches it
+      // too, waits as well: meanwhile no worker serves the page from its cache.
+      let held = Promise.resolve();
+      await own.context.route('**/morlune-solver.wasm', async (route) => {
+        await held;
+        // A stopped worker's request is gone by then.
+        await route.continue().catch(() => {});
+      });
+      let letThrough = null;
+      held = new Promise((resolve) => { letThrough = resolve; });
+      const page = await OpenPage(own.context, site.url);
+      await StartGameByMouse(page);
+      const game = await GameOf(page);
+
+      let started = page.waitForEvent('worker');
+      await ChooseGameItem(page, 'fewest-walls');
+      const fewest = await started;
+      assert.equal(await BoardPointer(page), 'progress');
+      // A hint asked meanwhile takes the fewest walls' place.
+      started = page.waitForEvent('worker');
+      let stopped = WorkerClosed(fewest);
+      await page.keyboard.press('h');
+      await stopped;
+      const hint = await started;
+      assert.equal(await BoardPointer(page), 'progress');
+      // A turn stops the hint.
+      stopped = WorkerClosed(hint);
+      const [far] = FarOpenCells(game);
+      await ClickBoard(page, Centre(far).x, Centre(far).y);
+      await Settle(page);
+      await stopped;
+      assert.equal(await BoardPointer(page), 'default');
+      assert.equal((await CursorOf(page)).shown, false);
+      // So does a restart, even one that leaves the game as it stood.
+      await PressKey(page, 'Control+z');
+      started = page.waitForEvent('worker');
+      await ChooseGameItem(page, 'fewest-walls');
+      stopped = WorkerClosed(await started);
+      await ChooseGameItem(page, 'restart');
+      await stopped;
+      assert.equal(await BoardPointer(page), 'default');
+      AssertSameGame(await GameOf(page), game, 'restarted');
+      await ClickBoard(page, Centre(far).x, Centre(far).y);
+      await Settle(page);
+
+      // Only a question asked now is answered: no box, and the hint for the board as it is.
+      letThrough();
+      const now = await GameOf(page);
+      assert.equal(now.codes[far], PlayerWall);
+      const cell = await HintedCell(page, () => page.keyboard.press('h'));
+      assert.ok(OpenCells(now).includes(cell), `the hint ${cell} is open, not the cat's`);
+      assert.equal(await page.textContent('#announcement'), ChineseSpeech.hint(cell));
+      assert.equal((await InfoBox(page)).open, false, 'no box');
+      assert.equal(await BoardPointer(page), 'default');
+      await ClosePage(page);
+    } finally {
+      await own.close();
+    }
   });
 
   test('shows the board\'s code to copy, and plays a code given, refusing a bad one with its message', async () => {
@@ -1482,6 +1742,9 @@ describe('offline', () => {
       await Settle(page);
       const played = await AssertBoardShown(page);
       assert.equal(played.codes[open], PlayerWall);
+      // The solver's worker, which the first visit never started, is kept too.
+      const cell = await HintedCell(page, () => page.keyboard.press('h'));
+      assert.ok(OpenCells(played).includes(cell), `the hint ${cell} is open, not the cat's`);
     } finally {
       await browser.close();
     }
@@ -2203,8 +2466,9 @@ function RussianWalls(count) {
 const English = {
   lang: 'en', titles: ['<u>G</u>ame', '<u>H</u>elp'],
   items: ['<u>N</u>ew Game', `<u>U</u>ndo${Keys('Ctrl+Z')}`, `<u>R</u>edo${Keys('Ctrl+Y')}`,
-          'Res<u>t</u>art', '<u>B</u>oard Code…', '<u>A</u>bout', 'How to <u>P</u>lay'],
-  keys: ['g', 'h', 'n', 'u', 'r', 't', 'b', 'a', 'p'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
+          'Res<u>t</u>art', '<u>B</u>oard Code…', `<u>H</u>int${Keys('H')}`, 'Fewest <u>W</u>alls…',
+          '<u>A</u>bout', 'How to <u>P</u>lay'],
+  keys: ['g', 'h', 'n', 'u', 'r', 't', 'b', 'h', 'w', 'a', 'p'], aboutCaption: 'About Morlune', aboutName: 'Morlune',
   howToPlay: ['How to Play', 'Goal: wall the cat in before it escapes to the rim of the board.'],
   description: 'Trap the cat: block one cell each turn and keep the cat from reaching the edge of the board.',
   aboutCredit: 'Made by Velko', ok: 'OK', caption: 'Game Over', escaped: 'The cat got away!',
@@ -2217,16 +2481,18 @@ const Languages = [
   { languages: 'pl-PL,en-US', ...English },
   { languages: 'zh-TW', lang: 'zh-TW', titles: ['遊戲(<u>F</u>)', '說明(<u>H</u>)'],
     items: ['開始遊戲(<u>S</u>)', `復原(<u>U</u>)${Keys('Ctrl+Z')}`, `重做(<u>R</u>)${Keys('Ctrl+Y')}`,
-            '重新開始(<u>T</u>)', '棋盤編號(<u>B</u>)…', '關於(<u>A</u>)', '玩法(<u>P</u>)'],
-    keys: ['f', 'h', 's', 'u', 'r', 't', 'b', 'a', 'p'],
+            '重新開始(<u>T</u>)', '棋盤編號(<u>B</u>)…', `提示(<u>H</u>)${Keys('H')}`,
+            '最少幾道柵欄(<u>W</u>)…', '關於(<u>A</u>)', '玩法(<u>P</u>)'],
+    keys: ['f', 'h', 's', 'u', 'r', 't', 'b', 'h', 'w', 'a', 'p'],
     aboutCaption: '關於 Morlune遊戲', aboutName: 'Morlune遊戲', aboutCredit: '由 Velko 製作',
     description: '圍住貓：每回合堵住一個格子，別讓貓跑到棋盤邊上。',
     ok: '確定', caption: '遊戲結束', escaped: '貓逃跑了！', won: (n) => `貓被圍住了！一共用了${n}步。` },
   { languages: 'ru-RU,ru', lang: 'ru', titles: ['<u>И</u>гра', '<u>С</u>правка'],
     items: ['<u>Н</u>овая игра', `<u>О</u>тменить ход${Keys('Ctrl+Z')}`,
             `<u>В</u>ернуть ход${Keys('Ctrl+Y')}`, 'Начать <u>з</u>аново', '<u>К</u>од доски…',
-            '<u>О</u>б игре', '<u>К</u>ак играть'],
-    keys: ['и', 'с', 'н', 'о', 'в', 'з', 'к', 'о', 'к'],
+            `<u>П</u>одсказка${Keys('H')}`, '<u>М</u>инимум стен…', '<u>О</u>б игре',
+            '<u>К</u>ак играть'],
+    keys: ['и', 'с', 'н', 'о', 'в', 'з', 'к', 'п', 'м', 'о', 'к'],
     aboutCaption: 'Об игре Morlune', aboutName: 'Morlune', aboutCredit: 'Автор: Velko', ok: 'ОК',
     description: 'Окружите кота: каждый ход перекрывайте одну клетку и не дайте ему добраться до края поля.',
     caption: 'Игра окончена', escaped: 'Кот сбежал!', typedKeys: false,
@@ -2274,6 +2540,16 @@ describe('the player\'s language', () => {
     assert.deepEqual(errors, [], 'script errors on the page');
   });
 
+  test('a browser asking for en-US is told the fewest walls in English', async () => {
+    const page = await browser.OpenPageIn(site.url, 'en-US');
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await Loaded(page);
+    await AssertFewestWallsBox(page, FewestWallsWords.en);
+    await page.close();
+    assert.deepEqual(errors, [], 'script errors on the page');
+  });
+
   for (const language of Languages) {
     test(`a browser asking for ${language.languages} plays in ${language.lang}`, async () => {
       const page = await browser.OpenPageIn(site.url, language.languages);
@@ -2307,7 +2583,7 @@ describe('the player\'s language', () => {
         await page.keyboard.press(`Alt+${language.keys[1]}`);
         assert.equal(await page.isVisible('#help-menu'), true, 'the help menu opens by its key');
         // About's key, after the menu titles' and the game menu's items'.
-        await page.keyboard.press(language.keys[7]);
+        await page.keyboard.press(language.keys[9]);
       }
       assert.equal(await page.isVisible('#about'), true, 'About opens');
       assert.equal(await page.textContent('#about .box-caption'), language.aboutCaption);

@@ -1,8 +1,10 @@
 // The size check: the page's own files, each compressed as a web server would send it (gzip,
-// level 9), must come to 64 KiB or less together. The icons a browser fetches only to put the
-// site on a home screen (named by the manifest or an apple-touch-icon link, and by nothing the
-// page itself uses) are measured and printed apart, outside the budget. Prints every file's
-// size. Usage: node site-size.mjs SITE_DIR
+// level 9), must come to 64 KiB or less together. Measured and printed apart, outside the
+// budget: the icons a browser fetches only to put the site on a home screen (named by the
+// manifest or an apple-touch-icon link, and by nothing the page itself uses), and the files
+// the page fetches only on demand: the script it starts a web worker from, the program that
+// script loads and that program's code. Prints every file's size. Usage: node site-size.mjs
+// SITE_DIR
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -54,27 +56,53 @@ const installOnly = new Set([...homeScreenIcons].filter(
 const workerText = files.includes(WorkerName)
   ? await readFile(path.join(site, WorkerName), 'utf8') : '';
 
-const totals = { page: { raw: 0, gzipped: 0 }, install: { raw: 0, gzipped: 0 } };
+// The page's web workers' scripts, each with the scripts it loads, and their code.
+const onDemand = new Set();
+const NamedScript = (call) => new RegExp(`\\b${call}\\(\\s*["']([^"']+)["']`, 'g');
+const workerScripts = [...pageText.matchAll(NamedScript('new Worker'))].map((match) => match[1]);
+for (const script of workerScripts.filter((name) => files.includes(name))) {
+  onDemand.add(script);
+  const text = await readFile(path.join(site, script), 'utf8');
+  for (const [, loaded] of text.matchAll(NamedScript('importScripts'))) {
+    const name = SitePath(script, loaded);
+    for (const file of [name, name.replace(/\.js$/, '.wasm')]) {
+      if (files.includes(file)) onDemand.add(file);
+    }
+  }
+}
+
+const totals = { page: { raw: 0, gzipped: 0 }, install: { raw: 0, gzipped: 0 },
+                 demand: { raw: 0, gzipped: 0 } };
 function Line(name, raw, gzipped, note = '') {
   return `${name.padEnd(30)} ${String(raw).padStart(8)} ${String(gzipped).padStart(7)}${note}`;
 }
 for (const name of files) {
   const bytes = await readFile(path.join(site, name));
   const packed = gzipSync(bytes, { level: 9 }).length;
-  const part = installOnly.has(name) ? totals.install : totals.page;
+  const [part, note] = installOnly.has(name) ? [totals.install, '  (home screen only)']
+    : onDemand.has(name) ? [totals.demand, '  (on demand)'] : [totals.page, ''];
   part.raw += bytes.length;
   part.gzipped += packed;
-  console.log(Line(name, bytes.length, packed, installOnly.has(name) ? '  (home screen only)' : ''));
+  console.log(Line(name, bytes.length, packed, note));
 }
 console.log(Line('the page', totals.page.raw, totals.page.gzipped));
 console.log(Line('home screen icons', totals.install.raw, totals.install.gzipped));
-console.log(Line('together', totals.page.raw + totals.install.raw,
-                 totals.page.gzipped + totals.install.gzipped));
+console.log(Line('on demand', totals.demand.raw, totals.demand.gzipped));
+const parts = Object.values(totals);
+console.log(Line('together', parts.reduce((sum, part) => sum + part.raw, 0),
+                 parts.reduce((sum, part) => sum + part.gzipped, 0)));
 const cached = [...installOnly].filter((icon) => workerText.includes(`'${icon}'`)).length;
 if (installOnly.size > 0) {
   console.log(`the home screen icons are left out of the budget: a browser fetches them only to ` +
               `install the site${cached > 0 ? `, and the service worker's list names ${cached} ` +
               `of ${installOnly.size}, so a first visit fetches those too` : ''}`);
+}
+if (onDemand.size > 0) {
+  const kept = [...onDemand].filter((file) => workerText.includes(`'${file}'`)).length;
+  console.log(`the files fetched on demand are left out of the budget: the page fetches them ` +
+              `only when it first starts a worker${kept > 0 ? `, and the service worker's list ` +
+              `names ${kept} of ${onDemand.size}, so a first visit fetches those too, once the ` +
+              `page is up` : ''}`);
 }
 const within = totals.page.gzipped <= Budget;
 console.log(`budget for the page: ${Budget} bytes gzipped; ${within ? 'within' : 'OVER'} by ` +

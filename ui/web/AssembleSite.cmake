@@ -219,6 +219,14 @@ file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
 morlune_write_facts(manifest manifest.webmanifest)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
 file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
+# The solver's worker with the solver's program, which the page fetches only when the player
+# first asks it a question.
+if(DEFINED SOLVER_JS)
+  string(REGEX REPLACE "\\.js$" ".wasm" solver_wasm ${SOLVER_JS})
+  file(COPY ${SOLVER_JS} ${solver_wasm} DESTINATION ${SITE_DIR})
+  morlune_read_script(${PAGE_DIR}/solver-worker.js worker)
+  file(WRITE ${SITE_DIR}/solver-worker.js "${worker}")
+endif()
 # The artwork keeps its folder, icon/.
 foreach(file IN LISTS ARTWORK)
   get_filename_component(folder ${file} DIRECTORY)

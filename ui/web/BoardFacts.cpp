@@ -4,8 +4,8 @@
 // page's texts as written in the source language, which it shows until the program has put
 // them into the player's, the menus from the program's menu table (with each item's shortcut
 // keys and whether it is disabled before the first game), and the numbers and names by which
-// the page's script and the program speak of the board's keys, the page's texts and the menus'
-// commands.
+// the page's script and the program speak of the board's keys, the page's texts, the menus'
+// commands and the questions for the solver.
 #include <cstddef>
 #include <cstdio>
 #include <iterator>
@@ -16,6 +16,7 @@
 #include "morlune/AccessKey.h"
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoardQuestions.h"
 #include "morlune/Catalogs.h"
 #include "morlune/CoreTypes.h"
 #include "morlune/GameController.h"
@@ -60,6 +61,10 @@ std::string_view CommandName(morlune::MenuCommand command) {
       return "board-code";
     case morlune::MenuCommand::HowToPlay:
       return "how-to-play";
+    case morlune::MenuCommand::Hint:
+      return "hint";
+    case morlune::MenuCommand::FewestWalls:
+      return "fewest-walls";
   }
   return {};
 }
@@ -77,6 +82,8 @@ ShortcutKeys KeysOf(morlune::MenuShortcut shortcut) {
       return {"Control+Z", "Ctrl+Z"};
     case morlune::MenuShortcut::Redo:
       return {"Control+Y Control+Shift+Z", "Ctrl+Y"};
+    case morlune::MenuShortcut::Hint:
+      return {"H", "H"};
     case morlune::MenuShortcut::None:
       break;
   }
@@ -126,6 +133,8 @@ int main() {
   Print("command-restart", CommandName(MenuCommand::Restart));
   Print("command-board-code", CommandName(MenuCommand::BoardCode));
   Print("command-how-to-play", CommandName(MenuCommand::HowToPlay));
+  Print("command-hint", CommandName(MenuCommand::Hint));
+  Print("command-fewest-walls", CommandName(MenuCommand::FewestWalls));
 
   for (const PageTextEntry& entry : PageTextEntries) {
     const auto number = static_cast<int>(entry.text);
@@ -141,5 +150,7 @@ int main() {
   PrintNumber("board-key-up", static_cast<int>(BoardKey::Up));
   PrintNumber("board-key-down", static_cast<int>(BoardKey::Down));
   PrintNumber("board-key-activate", static_cast<int>(BoardKey::Activate));
+  PrintNumber("question-hint", static_cast<int>(BoardQuestion::Hint));
+  PrintNumber("question-fewest-walls", static_cast<int>(BoardQuestion::FewestWalls));
   return 0;
 }

@@ -2,7 +2,8 @@
 // functions: it opens the board, forwards menu commands, board presses, board keys, the cells a
 // screen reader activates and the board codes the player gives, asks which menu items may be
 // chosen, and asks which cells' names to show anew in its accessible grid and which cell has
-// its focus. The controller lives as long as the page.
+// its focus. A question for the solver is asked here and answered here; the page's script
+// carries it to the solver's worker and back. The controller lives as long as the page.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "morlune/BoardCursor.h"
 #include "morlune/BoardGeometry.h"
 #include "morlune/BoardInput.h"
+#include "morlune/BoardQuestions.h"
 #include "morlune/BoardSpeech.h"
 #include "morlune/BoxTexts.h"
 #include "morlune/GameController.h"
@@ -49,6 +51,14 @@ std::optional<morlune::BoardInput> input;
 // What the page's grid was last told, and what it must be told next.
 std::optional<morlune::ReaderTracker> reader;
 morlune::ReaderNews readerNews;
+
+// The question last asked of the solver, answered only while the game stands as it was. A new
+// game, an undo, a redo, a restart or a board code played drops it, even one that leaves the
+// game as it stood; the page then stops the search.
+std::optional<morlune::QuestionAsked> asked;
+// The question as the solver's worker takes it, in 32-bit numbers: the cat's cell, the goal
+// (SolverGoal), the budget in milliseconds, and the board's codes from slot 0.
+std::array<std::int32_t, 3 + morlune::CellCount + 1> solverQuestion{};
 
 }  // namespace
 
@@ -84,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE void morlune_present_all() {
 
 EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
   if (!input) return;
+  asked.reset();
   input->StartNewGame();
   view->Flush();
 }
@@ -92,18 +103,21 @@ EMSCRIPTEN_KEEPALIVE void morlune_start_game() {
 // suspend as a press does.
 EMSCRIPTEN_KEEPALIVE void morlune_undo() {
   if (!input) return;
+  asked.reset();
   input->Undo();
   view->Flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_redo() {
   if (!input) return;
+  asked.reset();
   input->Redo();
   view->Flush();
 }
 
 EMSCRIPTEN_KEEPALIVE void morlune_restart() {
   if (!input) return;
+  asked.reset();
   input->Restart();
   view->Flush();
 }
@@ -116,6 +130,8 @@ EMSCRIPTEN_KEEPALIVE const char* morlune_play_board_code(const char* code) {
   if (!input) return fault.c_str();
   if (const auto refused = input->PlayBoardCode(code)) {
     fault = morlune::BoardCodeFaultText(*refused, morlune::PageCatalog());
+  } else {
+    asked.reset();
   }
   view->Flush();
   return fault.c_str();
@@ -126,6 +142,59 @@ EMSCRIPTEN_KEEPALIVE const char* morlune_board_code() {
   static std::string code;
   code = input ? input->BoardCode() : std::string();
   return code.c_str();
+}
+
+// Asks `question` (BoardQuestion's number) of the game now. Returns the question for the
+// solver's worker, or null when there is nothing to ask.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* morlune_ask(int question) {
+  asked.reset();
+  if (question != static_cast<int>(morlune::BoardQuestion::Hint) &&
+      question != static_cast<int>(morlune::BoardQuestion::FewestWalls)) {
+    return nullptr;
+  }
+  asked = morlune::AskQuestion(static_cast<morlune::BoardQuestion>(question), controller);
+  if (!asked) return nullptr;
+  solverQuestion[0] = asked->catCell;
+  solverQuestion[1] = static_cast<std::int32_t>(asked->limits.goal);
+  solverQuestion[2] = static_cast<std::int32_t>(asked->limits.budget.count());
+  std::copy(asked->board.begin(), asked->board.end(), solverQuestion.begin() + 3);
+  return solverQuestion.data();
+}
+
+// Whether the game still stands as it did when the question was asked; once not, the page
+// stops the search.
+EMSCRIPTEN_KEEPALIVE int morlune_still_asked() {
+  return asked && morlune::StillAsked(*asked, controller) ? 1 : 0;
+}
+
+// The solver's answer to the question (morlune_solve's four numbers). A hint moves the cursor
+// to its cell and is announced; returns the text of the box to show instead, or of the fewest
+// walls' box, or nothing once the game has moved on. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* morlune_answer(int winnability, int atLeast, int atMost,
+                                                int hint) {
+  static std::string box;
+  box.clear();
+  if (!asked || !input) return box.c_str();
+  morlune::BoardAnalysis answer;
+  answer.winnability = static_cast<morlune::Winnability>(winnability);
+  answer.fewestWallsAtLeast = atLeast;
+  answer.fewestWallsAtMost = atMost;
+  answer.hint = hint;
+  if (asked->question == morlune::BoardQuestion::Hint) {
+    box = input->ShowHint(*asked, answer);
+  } else if (morlune::StillAsked(*asked, controller)) {
+    box = morlune::FewestWallsText(*asked, answer, morlune::PageCatalog());
+  }
+  view->Flush();
+  return box.c_str();
+}
+
+// The caption of the box that answers the question, in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* morlune_answer_caption() {
+  static std::string caption;
+  const bool hint = asked && asked->question == morlune::BoardQuestion::Hint;
+  caption = morlune::PageCatalog().Text(hint ? morlune::HintCaption : morlune::FewestWallsCaption);
+  return caption.c_str();
 }
 
 // Whether the menu bar's `menu`th menu's `item`th item may be chosen now.

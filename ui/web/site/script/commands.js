@@ -2,22 +2,28 @@
 // included.
 
 let busy = false;          // a command or a press is being handled, message box included
+let commandDone = null;    // settles when it has been
 let toldThisCommand = '';  // what the command being handled had told, for its end box
 
-// Afterwards the grid, the menus and the address follow the game; a game the page now holds
-// counts as started unless the command was `restorable`: one that leaves nothing but the board
-// the address names, which a reload brings back.
+// Afterwards the grid, the menus and the address follow the game, and a question for the
+// solver that is no longer asked is stopped; a game the page now holds counts as
+// started unless the command was `restorable`: one that leaves nothing but the board the
+// address names, which a reload brings back.
 async function Run(action, restorable = false) {
   if (!game || busy) return;
   busy = true;
+  let done;
+  commandDone = new Promise((resolve) => { done = resolve; });
   toldThisCommand = '';
   try {
     await action();
   } finally {
     busy = false;
+    done();
     ShowBoardToReaders();
     RefreshMenus();
     ShowBoardInAddress();
+    DropStaleQuestion();
     if (!restorable && game._morlune_game_state()) gameStarted = true;
   }
 }
@@ -101,4 +107,10 @@ const Commands = {
   '@COMMAND_BOARD_CODE@': OnceLoaded(ShowBoardCode),
   '@COMMAND_ABOUT@': () => ShowBeside(about),
   '@COMMAND_HOW_TO_PLAY@': OnceLoaded(() => ShowBeside(howToPlay)),
+  // The hint is shown by the keyboard cursor, so the keyboard goes to the board.
+  '@COMMAND_HINT@': () => {
+    grid.focus({ preventScroll: true });
+    Ask(@QUESTION_HINT@);
+  },
+  '@COMMAND_FEWEST_WALLS@': () => Ask(@QUESTION_FEWEST_WALLS@),
 };

@@ -82,27 +82,34 @@ function Letter(event) {
                                       : event.key.toLowerCase();
 }
 
-// An item's shortcut as its aria-keyshortcuts names it: Ctrl (or Cmd) with a letter, and
-// Shift if held. The letter is the one the key types when it types a Latin one.
+// An item's shortcut as its aria-keyshortcuts names it: a letter, with Ctrl (or Cmd) and Shift
+// if held. The letter is the one the key types when it types a Latin one.
 function Shortcut(event) {
   const letter = /^[a-z]$/i.test(event.key) ? event.key : Letter(event);
-  return `Control+${event.shiftKey ? 'Shift+' : ''}${letter.toUpperCase()}`;
+  return `${event.ctrlKey || event.metaKey ? 'Control+' : ''}${event.shiftKey ? 'Shift+' : ''}` +
+         letter.toUpperCase();
 }
 
 const shortcutItems = menus.flatMap((menu) => menu.items)
   .filter((item) => item.hasAttribute('aria-keyshortcuts'));
 
+// Chooses the item whose shortcut the key is, if any; returns whether there was one.
+function ChooseByShortcut(event) {
+  const shortcut = Shortcut(event);
+  const item = shortcutItems.find(
+    (candidate) => candidate.getAttribute('aria-keyshortcuts').split(' ').includes(shortcut));
+  if (item) {
+    event.preventDefault();
+    Activate(item);
+  }
+  return Boolean(item);
+}
+
 document.addEventListener('keydown', (event) => {
   // An open message box or board code box keeps every key for itself; Esc closes either.
   if (info.open || codeBox.open || event.isComposing) return;
   if ((event.ctrlKey || event.metaKey) && !event.altKey) {
-    const shortcut = Shortcut(event);
-    const item = shortcutItems.find(
-      (candidate) => candidate.getAttribute('aria-keyshortcuts').split(' ').includes(shortcut));
-    if (item) {
-      event.preventDefault();
-      Activate(item);
-    }
+    ChooseByShortcut(event);
     return;
   }
   if (event.ctrlKey || event.metaKey) return;
@@ -117,6 +124,10 @@ document.addEventListener('keydown', (event) => {
       for (const box of focused ? [focused] : shown) box.close();
       event.preventDefault();
     }
+    return;
+  }
+  // A shortcut of a plain key is the game's, while no menu or box is open.
+  if (!openMenu && !event.altKey && !about.open && !howToPlay.open && ChooseByShortcut(event)) {
     return;
   }
   const letter = Letter(event);
