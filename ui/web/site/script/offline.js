@@ -31,6 +31,8 @@ function KeepSiteOffline() {
     });
   };
   navigator.serviceWorker.register('sw.js').then((registration) => {
+    // A browser that blocks service workers may answer with none.
+    if (!registration) return;
     TakeOverIfIdle(registration);
     WatchInstall(registration, registration.installing);
     registration.addEventListener('updatefound',
