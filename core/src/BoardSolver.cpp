@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "morlune/BoardGeometry.h"
@@ -82,6 +83,8 @@ void ReadRegion(const Board& board, CellIndex cat, Region& region) {
   }
 }
 
+enum class CutSize : std::uint8_t { Unmeasured, Smaller, Exactly, Larger };
+
 // The fewest cells whose walls cut a cell off from every rim cell of the region that is not
 // its neighbor, as vertex-disjoint paths counted up to a limit (a unit-capacity max flow).
 class CutCounter {
@@ -92,7 +95,12 @@ class CutCounter {
     edges_.clear();
     touched_.clear();
     region_ = region.cells;
+    nodes_.clear();
+    nodes_.push_back(SinkNode);
     for (const CellIndex cell : region.members) {
+      nodes_.push_back(InNode(cell));
+      nodes_.push_back(OutNode(cell));
+      ownEdge_[cell] = static_cast<int>(edges_.size());
       AddEdge(InNode(cell), OutNode(cell));
       for (const CellIndex neighbor : NeighborTable[cell]) {
         if (neighbor != NoCell && region.cells.Has(neighbor))
@@ -102,16 +110,37 @@ class CutCounter {
     }
   }
 
-  // The size of the smallest cut around `from`, or `limit` when it is at least that.
-  int Count(CellIndex from, int limit) {
-    // Two quick answers first. Walling every neighbor is a cut; and the six straight lines
-    // from the cell to the rim share no cell, so each open one needs a wall of its own.
+  // Whether the smallest cut around `from` is smaller than `walls`, as large, or larger. For
+  // one exactly as large, `onSmallestCut` receives every cell that lies on some smallest cut.
+  CutSize Measure(CellIndex from, int walls, CellSet& onSmallestCut) {
+    if (OpenNeighbors(from) < walls) return CutSize::Smaller;
+    if (OpenLines(from) > walls) return CutSize::Larger;
+    const int paths = Flow(from, walls + 1);
+    if (paths != walls) return paths < walls ? CutSize::Smaller : CutSize::Larger;
+    // A cell's own edge lies on some smallest cut exactly when the flow uses it up and what
+    // the flow leaves over holds no way back from its in-node to its out-node: that is, the
+    // two lie in different strongly connected parts of it. A smallest cut of cells is a
+    // smallest cut of edges, so every cell of one is found.
+    MarkComponents();
+    onSmallestCut = {};
+    for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+      if (cell == from || !region_.Has(cell) || edges_[ownEdge_[cell]].capacity != 0) continue;
+      if (component_[InNode(cell)] != component_[OutNode(cell)]) onSmallestCut.Add(cell);
+    }
+    return CutSize::Exactly;
+  }
+
+ private:
+  int OpenNeighbors(CellIndex from) const {
     int neighbors = 0;
     for (const CellIndex neighbor : NeighborTable[from]) {
       if (neighbor != NoCell && region_.Has(neighbor)) ++neighbors;
     }
-    if (neighbors < limit) return neighbors;
-    if (OpenLines(from) >= limit) return limit;
+    return neighbors;
+  }
+
+  // Vertex-disjoint paths from `from` to a rim cell not next to it, counted up to `limit`.
+  int Flow(CellIndex from, int limit) {
     for (const int index : touched_)
       edges_[index].capacity = edges_[index].initial;
     touched_.clear();
@@ -128,7 +157,6 @@ class CutCounter {
     return paths;
   }
 
- private:
   // Straight lines from the cell that stay open up to a rim cell not next to it.
   int OpenLines(CellIndex from) const {
     int open = 0;
@@ -171,6 +199,54 @@ class CutCounter {
     }
   }
 
+  // Tarjan's strongly connected components of the graph of edges with capacity left, into
+  // component_.
+  void MarkComponents() {
+    for (const int node : nodes_)
+      order_[node] = -1;
+    int visited = 0;
+    int components = 0;
+    int stackEnd = 0;
+    for (const int root : nodes_) {
+      if (order_[root] >= 0) continue;
+      int calls = 0;
+      auto enter = [&](int node) {
+        order_[node] = low_[node] = visited++;
+        nextEdge_[node] = head_[node];
+        stack_[stackEnd++] = node;
+        onStack_[node] = true;
+        calls_[calls++] = node;
+      };
+      enter(root);
+      while (calls > 0) {
+        const int node = calls_[calls - 1];
+        const int index = nextEdge_[node];
+        if (index >= 0) {
+          nextEdge_[node] = edges_[index].next;
+          if (edges_[index].capacity == 0) continue;
+          const int to = edges_[index].to;
+          if (order_[to] < 0) {
+            enter(to);
+          } else if (onStack_[to]) {
+            low_[node] = std::min(low_[node], order_[to]);
+          }
+          continue;
+        }
+        if (low_[node] == order_[node]) {
+          int member = -1;
+          while (member != node) {
+            member = stack_[--stackEnd];
+            onStack_[member] = false;
+            component_[member] = components;
+          }
+          ++components;
+        }
+        --calls;
+        if (calls > 0) low_[calls_[calls - 1]] = std::min(low_[calls_[calls - 1]], low_[node]);
+      }
+    }
+  }
+
   // One breadth-first augmenting path from source to sink; false when there is none.
   bool Augment(int source) {
     cameBy_.fill(-1);
@@ -202,8 +278,61 @@ class CutCounter {
   std::array<int, NodeCount> cameBy_{};
   std::array<int, NodeCount> queue_{};
   std::vector<Edge> edges_;
+  std::vector<int> nodes_;              // the region's cells' nodes and the sink
+  PerCell<int> ownEdge_{};              // each cell's edge from its in-node to its out-node
+  std::array<int, NodeCount> order_{};  // the components' working state
+  std::array<int, NodeCount> low_{};
+  std::array<int, NodeCount> nextEdge_{};
+  std::array<int, NodeCount> stack_{};
+  std::array<int, NodeCount> calls_{};
+  std::array<int, NodeCount> component_{};
+  std::array<bool, NodeCount> onStack_{};
   std::vector<int> touched_;  // edges whose capacity a count changed, to restore for the next
   CellSet region_;
+};
+
+// The cuts around the cells of one position's region, each measured against the walls left
+// when it is first asked about.
+class CutMeasures {
+ public:
+  // `parent` measured the position one turn before, if not null. A turn takes one cell off the
+  // region, which lowers a cut by one at most: a cut larger than the walls left then is larger
+  // than the walls left now.
+  void Start(const Region& region, int walls, const CutMeasures* parent) {
+    counter_.Load(region);
+    walls_ = walls;
+    size_.fill(CutSize::Unmeasured);
+    if (parent != nullptr && parent->walls_ == walls + 1) {
+      for (CellIndex cell = 1; cell <= CellCount; ++cell) {
+        if (parent->size_[cell] == CutSize::Larger) size_[cell] = CutSize::Larger;
+      }
+    }
+    catCut_ = CutSize::Unmeasured;
+  }
+
+  CutSize SizeOf(CellIndex cell) {
+    if (size_[cell] == CutSize::Unmeasured)
+      size_[cell] = counter_.Measure(cell, walls_, onSmallestCut_[cell]);
+    return size_[cell];
+  }
+
+  // Whether walling `wall` encloses the cat on `cat` at once: only if the cat's cut is nothing,
+  // or a single cell, this one.
+  bool TrapsAtOnce(CellIndex cat, CellIndex wall) {
+    if (catCut_ == CutSize::Unmeasured) catCut_ = counter_.Measure(cat, 1, trapWalls_);
+    return catCut_ == CutSize::Smaller || (catCut_ == CutSize::Exactly && trapWalls_.Has(wall));
+  }
+
+  // For a cut of exactly the walls left; see CutCounter::Measure.
+  const CellSet& OnSmallestCut(CellIndex cell) const { return onSmallestCut_[cell]; }
+
+ private:
+  CutCounter counter_;
+  int walls_ = 0;
+  PerCell<CutSize> size_{};
+  PerCell<CellSet> onSmallestCut_{};
+  CutSize catCut_ = CutSize::Unmeasured;  // against a single wall, for TrapsAtOnce
+  CellSet trapWalls_;
 };
 
 // What the memo knows of a position: no win within lowerBound - 1 walls, a win within
@@ -237,6 +366,17 @@ class Memo {
   std::vector<MemoEntry> entries_;
 };
 
+// The cat's plan in a position, as the game makes it.
+struct Plan {
+  DistanceMap distances{};
+  CatRoute route;
+  bool ready = false;  // the route leads to a target
+
+  void Make(const Board& board, CellIndex cat) {
+    ready = PlanRoute(board, cat, distances, route) == RouteOutcome::RouteReady;
+  }
+};
+
 struct SearchResult {
   int winLength = 0;  // 0: no win within the depth searched
   bool lostForGood = false;
@@ -262,8 +402,11 @@ class BoardSearch {
   }
   std::size_t Positions() const { return positions_; }
 
-  // Whether the player can trap the cat within `depth` walls, and if so how.
-  SearchResult Search(const Board& board, CellIndex cat, int depth) {
+  // Whether the player can trap the cat within `depth` walls, and if so how. `parentCuts` are
+  // the measures of the position one turn before, when the search came from there, and
+  // `knownPlan` the cat's plan in this position, when the game's planning already gave it.
+  SearchResult Search(const Board& board, CellIndex cat, int depth,
+                      const CutMeasures* parentCuts = nullptr, const Plan* knownPlan = nullptr) {
     ++positions_;
     if (SolverClock::now() > deadline_ || positions_ == positionBudget_ ||
         (stopRequested_ != nullptr && stopRequested_->load(std::memory_order_relaxed)))
@@ -281,24 +424,35 @@ class BoardSearch {
       return {slot.upperBound, false, slot.move};
     if (known && slot.lowerBound > depth) return {0, slot.lowerBound == LostForGood};
 
-    cuts_.Load(region);
-    if (!CutWithinReach(region, cat, depth - 1, depth)) {
+    Frame& frame = FrameAt(depth);
+    CutMeasures& cuts = frame.cuts;
+    cuts.Start(region, depth, parentCuts);
+    if (!HopeNear(region, cuts, cat, depth - 1, NoCell)) {
       Remember(region.cells, cat, openOutside, depth + 1, 0, NoCell);
       return {};
     }
 
-    DistanceMap distances{};
-    CatRoute route;
-    const bool planReady = PlanRoute(board, cat, distances, route) == RouteOutcome::RouteReady;
-    std::vector<CellIndex> moves;
-    OrderMoves(region, cat, distances, route, moves);
+    if (knownPlan == nullptr) frame.plan.Make(board, cat);
+    const Plan& plan = knownPlan != nullptr ? *knownPlan : frame.plan;
+    const CatRoute& route = plan.route;
+    const bool planReady = plan.ready;
+    std::vector<CellIndex>& moves = frame.moves;
+    OrderMoves(region, cat, plan.distances, route, moves);
+    frame.planAfterStep.ready = false;
+    bool planAfterStepMade = false;
     const std::size_t routeWalls = planReady ? route.size() - 1 : 0;
-    // A wall off the route leaves the cat one step along it with one wall fewer to go, and
-    // takes at most one cell off any cut; so unless a cut of at most `depth` cells lies within
-    // depth - 2 steps of that step, no such wall wins, whichever it is.
+    // Every wall off the route leaves the cat on the route's next cell; unless a cut small
+    // enough for depth walls, one of them this wall, lies within depth - 2 steps of that cell,
+    // none of them wins.
     const bool offRouteHopeless = planReady && depth > 1 && !OnRim(route[1]) &&
-                                  !CutWithinReach(region, route[1], depth - 2, depth);
+                                  !HopeNear(region, cuts, route[1], depth - 2, NoCell);
 
+    // A cat next to the rim may escape on a turn; such turns are played, so that a position
+    // where every wall lets the cat escape is known lost for good.
+    bool nextToRim = false;
+    for (const CellIndex neighbor : NeighborTable[cat])
+      nextToRim =
+          nextToRim || (neighbor != NoCell && region.cells.Has(neighbor) && OnRim(neighbor));
     bool allLost = true;
     DistanceMap childDistances{};
     CatRoute childRoute;
@@ -308,6 +462,13 @@ class BoardSearch {
       CellIndex nextCat = cat;
       TurnOutcome result = TurnOutcome::PlayedOn;
       if (index < routeWalls || !planReady) {
+        // Where the cat goes is known only once the turn is played; the bound asks first
+        // whether any cell it could go to leaves hope.
+        if (!nextToRim && !cuts.TrapsAtOnce(cat, wall) &&
+            (depth == 1 || !StepMayWin(region, cuts, cat, wall, depth))) {
+          allLost = false;
+          continue;
+        }
         result = PlayTurn(next, nextCat, wall, childDistances, childRoute).outcome;
       } else {
         // A wall off the cat's route leaves every distance along it, and so its target and
@@ -319,6 +480,10 @@ class BoardSearch {
         }
         next[wall] = PlayerWall;
         nextCat = route[1];
+        if (!planAfterStepMade) {
+          frame.planAfterStep.Make(board, nextCat);
+          planAfterStepMade = true;
+        }
       }
       if (result == TurnOutcome::Trapped) {
         Remember(region.cells, cat, openOutside, 1, 1, wall);
@@ -329,7 +494,20 @@ class BoardSearch {
         allLost = false;
         continue;
       }
-      const SearchResult child = Search(next, nextCat, depth - 1);
+      // The bound the position after this turn would test, read from this position's cuts.
+      if (!HopeNear(region, cuts, nextCat, depth - 2, wall)) {
+        allLost = false;
+        continue;
+      }
+      // The cat's plan after a wall off its route, from the cell it stepped to, is its plan
+      // there without the wall, unless the wall stands on that plan's route: the argument
+      // above, one turn on.
+      const bool planKnown =
+          planAfterStepMade && frame.planAfterStep.ready &&
+          std::find(frame.planAfterStep.route.begin(), frame.planAfterStep.route.end(), wall) ==
+              frame.planAfterStep.route.end();
+      const SearchResult child =
+          Search(next, nextCat, depth - 1, &cuts, planKnown ? &frame.planAfterStep : nullptr);
       if (outOfTime_ || overCap_) return {};
       if (child.winLength > 0) {
         Remember(region.cells, cat, openOutside, 0, child.winLength + 1, wall);
@@ -342,14 +520,37 @@ class BoardSearch {
   }
 
  private:
+  // What a position's search keeps while the positions after it are searched.
+  struct Frame {
+    CutMeasures cuts;
+    Plan plan;
+    Plan planAfterStep;  // from the route's next cell, for the walls off the route
+    std::vector<CellIndex> moves;
+  };
+
+  Frame& FrameAt(int depth) {
+    if (frames_.size() <= static_cast<std::size_t>(depth)) frames_.resize(depth + 1);
+    if (!frames_[depth]) frames_[depth] = std::make_unique<Frame>();
+    return *frames_[depth];
+  }
+
   // A sound lower bound. If the player wins on wall j, the cat stood on some cell x when that
   // wall went up, having taken at most j - 1 steps over cells off the rim; and the j walls cut
   // x off from every rim cell of today's region that is not next to x, since the cat never
   // targets a rim cell next to it and an enclosed cat has no other target. So a win within
-  // `depth` walls needs a cell x within depth - 1 such steps whose cut is at most depth.
-  // This asks whether some cell within `steps` steps of `from` has a cut of at most `cut`;
-  // the counter must hold the region's graph.
-  bool CutWithinReach(const Region& region, CellIndex from, int steps, int cut) {
+  // `depth` walls needs a cell x within depth - 1 such steps whose cut is at most depth. This
+  // asks that of the position `cuts` measures, with `from` the cat's cell, `steps` depth - 1
+  // and `wall` NoCell.
+  //
+  // It also asks it of the position after a turn, from this position's measures, without
+  // visiting that position: `wall` is the turn's wall (NoCell: any one wall still to be
+  // chosen), `from` the cat's cell after it, and `steps` depth - 2, as one wall fewer is left.
+  // Taking a cell off a graph lowers a cut by one at most, and only if the cell lies on a
+  // smallest cut; it lengthens distances, never shortens them. So the cell's cut today must be
+  // smaller than depth, or exactly depth with the wall on a smallest cut, and the cell within
+  // `steps` of `from` without passing the wall.
+  static bool HopeNear(const Region& region, CutMeasures& cuts, CellIndex from, int steps,
+                       CellIndex wall) {
     std::array<int, CellCount + 1> taken{};
     taken.fill(-1);
     std::array<CellIndex, CellCount> queue{};
@@ -358,15 +559,37 @@ class BoardSearch {
     taken[from] = 0;
     for (int next = 0; next < queueEnd; ++next) {
       const CellIndex cell = queue[next];
-      if (cuts_.Count(cell, cut + 1) <= cut) return true;
+      switch (cuts.SizeOf(cell)) {
+        case CutSize::Smaller:
+          return true;
+        case CutSize::Exactly:
+          if (wall == NoCell || cuts.OnSmallestCut(cell).Has(wall)) return true;
+          break;
+        case CutSize::Larger:
+        case CutSize::Unmeasured:  // never returned by SizeOf
+          break;
+      }
       if (taken[cell] + 1 > steps) continue;
       for (const CellIndex neighbor : NeighborTable[cell]) {
-        if (neighbor == NoCell || !region.cells.Has(neighbor) || OnRim(neighbor) ||
-            taken[neighbor] >= 0)
+        if (neighbor == NoCell || neighbor == wall || !region.cells.Has(neighbor) ||
+            OnRim(neighbor) || taken[neighbor] >= 0)
           continue;
         taken[neighbor] = taken[cell] + 1;
         queue[queueEnd++] = neighbor;
       }
+    }
+    return false;
+  }
+
+  // Whether a wall that leaves the cat free can keep a win within depth walls: the cat then
+  // steps to a neighbor (or, with no target at all, stays), and the bound must pass from there.
+  static bool StepMayWin(const Region& region, CutMeasures& cuts, CellIndex cat, CellIndex wall,
+                         int depth) {
+    if (HopeNear(region, cuts, cat, depth - 2, wall)) return true;
+    for (const CellIndex neighbor : NeighborTable[cat]) {
+      if (neighbor != NoCell && neighbor != wall && region.cells.Has(neighbor) &&
+          !OnRim(neighbor) && HopeNear(region, cuts, neighbor, depth - 2, wall))
+        return true;
     }
     return false;
   }
@@ -408,7 +631,8 @@ class BoardSearch {
   }
 
   Memo memo_;
-  CutCounter cuts_;
+  // One for each depth searched, as a position's measures serve every turn from it.
+  std::vector<std::unique_ptr<Frame>> frames_;
   SolverClock::time_point deadline_;
   std::size_t positionBudget_;
   const std::atomic<bool>* stopRequested_;
@@ -453,13 +677,21 @@ BoardAnalysis AnalyseBoard(const Board& board, CellIndex catCell, const SolverLi
   };
   // First a win, for a hint and an upper bound soon: each depth in turn, but a depth that takes
   // more than a few positions is left unfinished and the next one tried, where a win is easier
-  // to find. A finished depth is an answer all the same: a win, or none so short.
-  for (int depth = 1; analysis.winnability == Winnability::Undecided && depth <= longestGame &&
-                      !search.OutOfTime();
-       ++depth) {
-    search.CapPositions(limits.positionsPerFirstDepth);
-    const SearchResult result = search.Search(board, catCell, depth);
-    if (!search.OutOfTime() && !search.RanOverCap()) searched(result, depth);
+  // to find. A finished depth is an answer all the same: a win, or none so short. A line of
+  // walls needs a position for each wall, so when every depth left met its cap, the depths
+  // still open are tried again with twice the cap.
+  for (std::size_t cap = limits.positionsPerFirstDepth;
+       analysis.winnability == Winnability::Undecided && !search.OutOfTime(); cap *= 2) {
+    bool capMet = false;
+    for (int depth = analysis.fewestWallsAtLeast; analysis.winnability == Winnability::Undecided &&
+                                                  depth <= longestGame && !search.OutOfTime();
+         ++depth) {
+      search.CapPositions(cap);
+      const SearchResult result = search.Search(board, catCell, depth);
+      capMet = capMet || search.RanOverCap();
+      if (!search.OutOfTime() && !search.RanOverCap()) searched(result, depth);
+    }
+    if (!capMet) break;
   }
   search.CapPositions(0);
   // Then the fewest walls: every depth below the win found, refuted in full.

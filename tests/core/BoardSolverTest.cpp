@@ -273,10 +273,13 @@ TEST(BoardSolverTest, AnAnswerOutOfTimeBracketsTheTruth) {
              SolverLimits{.memoEntries = 1024, .positionBudget = 20, .positionsPerFirstDepth = 3},
              SolverLimits{.memoEntries = 1024, .positionBudget = 80, .positionsPerFirstDepth = 3},
              SolverLimits{.memoEntries = 1024, .positionBudget = 300, .positionsPerFirstDepth = 10},
+             SolverLimits{.memoEntries = 1024, .positionBudget = 15, .positionsPerFirstDepth = 5},
              SolverLimits{
                  .goal = SolverGoal::AnyWin, .memoEntries = 1024, .positionsPerFirstDepth = 3},
              SolverLimits{
                  .goal = SolverGoal::AnyWin, .memoEntries = 1024, .positionsPerFirstDepth = 10},
+             SolverLimits{
+                 .goal = SolverGoal::AnyWin, .memoEntries = 1024, .positionsPerFirstDepth = 5},
          }) {
       const BoardAnalysis analysis = AnalyseBoard(endgame.board, endgame.cat, rushed);
       SCOPED_TRACE(::testing::Message() << "cat " << endgame.cat << ", fewest " << fewest
@@ -331,9 +334,21 @@ TEST(BoardSolverTest, AStopRequestEndsTheSearchAtOnce) {
 // The browser's build has no threads: there the page stops a search by ending its worker.
 #ifndef __EMSCRIPTEN__
 TEST(BoardSolverTest, AStopRequestFromAnotherThreadEndsALongSearch) {
-  // The open board, cat in the centre: proving its fewest walls takes far longer than the
-  // test's ten-minute budget, so only the stop request can end it.
-  Board open{};
+  // A dealt board whose fewest walls (6) take the plain build over a second of search to
+  // prove, against the 50 ms after which the stop request comes.
+  const Position dealt = Sketch({
+      ". . . . . . . . X . .",
+      " . . . . . . . . . . .",
+      ". . . . . . . . . . .",
+      " . . . X . . . . . . .",
+      ". . . X . . . . . . .",
+      " . . . X . C . . . . .",
+      ". . . . . . . . . . .",
+      " . X . . . . . . . X .",
+      ". . . X . . . . . . .",
+      " . . . . . . . X . . .",
+      ". . . X . . . . . . .",
+  });
   std::atomic<bool> stop{false};
   SolverLimits limits = Unhurried();
   limits.stopRequested = &stop;
@@ -341,7 +356,7 @@ TEST(BoardSolverTest, AStopRequestFromAnotherThreadEndsALongSearch) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     stop = true;
   });
-  const BoardAnalysis stoppedLater = AnalyseBoard(open, StartCell, limits);
+  const BoardAnalysis stoppedLater = AnalyseBoard(dealt.board, dealt.cat, limits);
   EXPECT_TRUE(stop);
   EXPECT_FALSE(stoppedLater.FewestWallsProven());
   EXPECT_GT(stoppedLater.positionsSearched, 1u);

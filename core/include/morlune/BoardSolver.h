@@ -52,7 +52,7 @@ struct SolverLimits {
   std::size_t positionBudget = 0;
   // While a first win is looked for, a depth that takes more positions than this is left
   // unfinished for the next; a small cap finds a hint sooner, on a line perhaps longer.
-  std::size_t positionsPerFirstDepth = 50;
+  std::size_t positionsPerFirstDepth = 20;
   // Another thread sets this to stop the search early, as if its budget had run out; the
   // answer is then what was found so far. Not owned; may be null.
   const std::atomic<bool>* stopRequested = nullptr;
