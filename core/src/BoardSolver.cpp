@@ -581,14 +581,41 @@ class BoardSearch {
     return false;
   }
 
-  // Whether a wall that leaves the cat free can keep a win within depth walls: the cat then
-  // steps to a neighbor (or, with no target at all, stays), and the bound must pass from there.
+  // Whether a wall that leaves the cat free can keep a win within depth walls, asked before
+  // the turn is played: the bound must pass from the cell the cat steps to. The cat aims for a
+  // nearest rim cell not next to it and steps along a shortest way there, so it steps to a
+  // neighbor one step nearer than itself to the nearest such rim cell; those are found by one
+  // search outwards from all of them, on the region without the wall. (With no such rim cell
+  // left in reach the cat is enclosed or stays; the turn is then played.)
   static bool StepMayWin(const Region& region, CutMeasures& cuts, CellIndex cat, CellIndex wall,
                          int depth) {
-    if (HopeNear(region, cuts, cat, depth - 2, wall)) return true;
+    std::array<int, CellCount + 1> toRim{};
+    toRim.fill(-1);
+    std::array<CellIndex, CellCount> queue{};
+    int queueEnd = 0;
+    for (const CellIndex cell : region.members) {
+      if (cell == wall || !OnRim(cell) || cell == cat) continue;
+      if (std::find(NeighborTable[cat].begin(), NeighborTable[cat].end(), cell) !=
+          NeighborTable[cat].end())
+        continue;
+      toRim[cell] = 0;
+      queue[queueEnd++] = cell;
+    }
+    for (int next = 0; next < queueEnd && toRim[cat] < 0; ++next) {
+      const CellIndex cell = queue[next];
+      for (const CellIndex neighbor : NeighborTable[cell]) {
+        if (neighbor == NoCell || neighbor == wall || !region.cells.Has(neighbor) ||
+            toRim[neighbor] >= 0)
+          continue;
+        toRim[neighbor] = toRim[cell] + 1;
+        queue[queueEnd++] = neighbor;
+      }
+    }
+    if (toRim[cat] < 0) return true;
     for (const CellIndex neighbor : NeighborTable[cat]) {
       if (neighbor != NoCell && neighbor != wall && region.cells.Has(neighbor) &&
-          !OnRim(neighbor) && HopeNear(region, cuts, neighbor, depth - 2, wall))
+          toRim[neighbor] == toRim[cat] - 1 && !OnRim(neighbor) &&
+          HopeNear(region, cuts, neighbor, depth - 2, wall))
         return true;
     }
     return false;
