@@ -18,6 +18,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/heap.h>
+#else
+#include <sys/resource.h>
 #endif
 
 #include "morlune/BoardSolver.h"
@@ -60,6 +63,19 @@ double ProcessorMilliseconds() {
 #endif
 }
 
+// The most memory the program held at once: under Node, the WebAssembly memory it grew to
+// (which never shrinks); natively, the process's peak resident size, program and libraries
+// included.
+double PeakMegabytes() {
+#ifdef __EMSCRIPTEN__
+  return static_cast<double>(emscripten_get_heap_size()) / (1024 * 1024);
+#else
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+#endif
+}
+
 double MillisecondsSince(double start) {
   return ProcessorMilliseconds() - start;
 }
@@ -91,6 +107,7 @@ int Hints(int boards) {
       const BoardAnalysis analysis = AnalyseBoard(board, cat, limits);
       const double taken = MillisecondsSince(start);
       all.push_back(taken);
+      if (taken > 40.0) std::printf("board %d, turn %d: %.1f ms\n", game, turn, taken);
       if (turn == 0) dealt.push_back(taken);
       if (analysis.hint == NoCell) {
         std::printf("board %d, turn %d: no hint (%d)\n", game, turn,
@@ -110,6 +127,7 @@ int Hints(int boards) {
               trapped, trapped > 0 ? static_cast<double>(wallsPlayed) / trapped : 0.0);
   PrintSpread("dealt boards", dealt);
   PrintSpread("every position played", all);
+  std::printf("peak memory %.1f MB\n", PeakMegabytes());
   return trapped == boards ? 0 : 1;
 }
 
@@ -145,6 +163,7 @@ int Fewest(int boards, int budgetMilliseconds) {
   std::printf("fewest walls 3 or less: %d, 4: %d, 5: %d, 6: %d, 7 or more: %d\n",
               count[1] + count[2] + count[3], count[4], count[5], count[6], count[7]);
   PrintSpread("fewest walls", times);
+  std::printf("peak memory %.1f MB\n", PeakMegabytes());
   return 0;
 }
 
