@@ -447,12 +447,6 @@ class BoardSearch {
     const bool offRouteHopeless = planReady && depth > 1 && !OnRim(route[1]) &&
                                   !HopeNear(region, cuts, route[1], depth - 2, NoCell);
 
-    // A cat next to the rim may escape on a turn; such turns are played, so that a position
-    // where every wall lets the cat escape is known lost for good.
-    bool nextToRim = false;
-    for (const CellIndex neighbor : NeighborTable[cat])
-      nextToRim =
-          nextToRim || (neighbor != NoCell && region.cells.Has(neighbor) && OnRim(neighbor));
     bool allLost = true;
     DistanceMap childDistances{};
     CatRoute childRoute;
@@ -462,12 +456,17 @@ class BoardSearch {
       CellIndex nextCat = cat;
       TurnOutcome result = TurnOutcome::PlayedOn;
       if (index < routeWalls || !planReady) {
-        // Where the cat goes is known only once the turn is played; the bound asks first
-        // whether any cell it could go to leaves hope.
-        if (!nextToRim && !cuts.TrapsAtOnce(cat, wall) &&
-            (depth == 1 || !StepMayWin(region, cuts, cat, wall, depth))) {
-          allLost = false;
-          continue;
+        // Where the cat goes is known only once the turn is played; the cells it may step to
+        // tell first whether the turn can matter. One that cannot win is still played while
+        // every wall so far let the cat escape, to know whether this one does too.
+        if (!cuts.TrapsAtOnce(cat, wall)) {
+          const StepOutlook outlook = LookAtStep(region, cuts, cat, wall, depth);
+          if (outlook == StepOutlook::Escapes) continue;
+          if (outlook == StepOutlook::CannotWin ||
+              (outlook == StepOutlook::MayEscape && !allLost)) {
+            allLost = false;
+            continue;
+          }
         }
         result = PlayTurn(next, nextCat, wall, childDistances, childRoute).outcome;
       } else {
@@ -581,14 +580,22 @@ class BoardSearch {
     return false;
   }
 
-  // Whether a wall that leaves the cat free can keep a win within depth walls, asked before
-  // the turn is played: the bound must pass from the cell the cat steps to. The cat aims for a
-  // nearest rim cell not next to it and steps along a shortest way there, so it steps to a
-  // neighbor one step nearer than itself to the nearest such rim cell; those are found by one
-  // search outwards from all of them, on the region without the wall. (With no such rim cell
-  // left in reach the cat is enclosed or stays; the turn is then played.)
-  static bool StepMayWin(const Region& region, CutMeasures& cuts, CellIndex cat, CellIndex wall,
-                         int depth) {
+  enum class StepOutlook {
+    MayWin,
+    Escapes,
+    MayEscape,  // or step off the rim, where no win within depth walls is left
+    CannotWin,  // and stays off the rim
+  };
+
+  // What a wall that does not enclose the cat at once can lead to, asked before the turn is
+  // played. The cat aims for a nearest rim cell not next to it and steps along a shortest way
+  // there, so it steps to a neighbor one step nearer than itself to the nearest such rim cell;
+  // those are found by one search outwards from all of them, on the region without the wall.
+  // If all of them lie on the rim the cat escapes; otherwise a win within depth walls needs
+  // the bound to pass from one of them off the rim. (With no such rim cell in reach the cat
+  // has no target; the turn is then played.)
+  static StepOutlook LookAtStep(const Region& region, CutMeasures& cuts, CellIndex cat,
+                                CellIndex wall, int depth) {
     std::array<int, CellCount + 1> toRim{};
     toRim.fill(-1);
     std::array<CellIndex, CellCount> queue{};
@@ -611,14 +618,23 @@ class BoardSearch {
         queue[queueEnd++] = neighbor;
       }
     }
-    if (toRim[cat] < 0) return true;
+    if (toRim[cat] < 0) return StepOutlook::MayWin;
+    bool stepOnRim = false;
+    bool stepOffRim = false;
     for (const CellIndex neighbor : NeighborTable[cat]) {
-      if (neighbor != NoCell && neighbor != wall && region.cells.Has(neighbor) &&
-          toRim[neighbor] == toRim[cat] - 1 && !OnRim(neighbor) &&
-          HopeNear(region, cuts, neighbor, depth - 2, wall))
-        return true;
+      if (neighbor == NoCell || neighbor == wall || !region.cells.Has(neighbor) ||
+          toRim[neighbor] != toRim[cat] - 1)
+        continue;
+      if (OnRim(neighbor)) {
+        stepOnRim = true;
+        continue;
+      }
+      stepOffRim = true;
+      if (depth > 1 && HopeNear(region, cuts, neighbor, depth - 2, wall))
+        return StepOutlook::MayWin;
     }
-    return false;
+    if (!stepOffRim) return StepOutlook::Escapes;
+    return stepOnRim ? StepOutlook::MayEscape : StepOutlook::CannotWin;
   }
 
   // Order only, never a cut: the cat's route first from the cat outwards, then the region's
