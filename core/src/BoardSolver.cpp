@@ -502,7 +502,7 @@ class BoardSearch {
       // there without the wall, unless the wall stands on that plan's route: the argument
       // above, one turn on.
       const bool planKnown =
-          planAfterStepMade && frame.planAfterStep.ready &&
+          index >= routeWalls && planAfterStepMade && frame.planAfterStep.ready &&
           std::find(frame.planAfterStep.route.begin(), frame.planAfterStep.route.end(), wall) ==
               frame.planAfterStep.route.end();
       const SearchResult child =
