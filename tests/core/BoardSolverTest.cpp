@@ -334,21 +334,9 @@ TEST(BoardSolverTest, AStopRequestEndsTheSearchAtOnce) {
 // The browser's build has no threads: there the page stops a search by ending its worker.
 #ifndef __EMSCRIPTEN__
 TEST(BoardSolverTest, AStopRequestFromAnotherThreadEndsALongSearch) {
-  // A dealt board whose fewest walls (6) take the plain build over a second of search to
-  // prove, against the 50 ms after which the stop request comes.
-  const Position dealt = Sketch({
-      ". . . . . . . . X . .",
-      " . . . . . . . . . . .",
-      ". . . . . . . . . . .",
-      " . . . X . . . . . . .",
-      ". . . X . . . . . . .",
-      " . . . X . C . . . . .",
-      ". . . . . . . . . . .",
-      " . X . . . . . . . X .",
-      ". . . X . . . . . . .",
-      " . . . . . . . X . . .",
-      ". . . X . . . . . . .",
-  });
+  // Its fewest walls take over a second to prove, against the 50 ms after which the stop
+  // request comes.
+  const testing::SketchedBoard dealt = testing::SlowToProveBoard();
   std::atomic<bool> stop{false};
   SolverLimits limits = Unhurried();
   limits.stopRequested = &stop;

@@ -63,4 +63,20 @@ CellIndex FarthestOpenCell(const GameController& game) {
   return farthest;
 }
 
+SketchedBoard SlowToProveBoard() {
+  return ParseBoard({
+      ". . . . . . . . X . .",
+      " . . . . . . . . . . .",
+      ". . . . . . . . . . .",
+      " . . . X . . . . . . .",
+      ". . . X . . . . . . .",
+      " . . . X . C . . . . .",
+      ". . . . . . . . . . .",
+      " . X . . . . . . . X .",
+      ". . . X . . . . . . .",
+      " . . . . . . . X . . .",
+      ". . . X . . . . . . .",
+  });
+}
+
 }  // namespace morlune::testing

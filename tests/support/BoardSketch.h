@@ -23,6 +23,10 @@ struct SketchedBoard {
 
 SketchedBoard ParseBoard(const std::vector<std::string_view>& rows);
 
+// A dealt board whose fewest walls (6) take the plain build's solver over a second to prove:
+// a search still running when a test stops it, tens of milliseconds in.
+SketchedBoard SlowToProveBoard();
+
 // A board with walls on the given cells and nothing else.
 Board WalledBoard(const std::vector<CellIndex>& walls);
 

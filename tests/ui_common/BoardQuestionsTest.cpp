@@ -278,8 +278,8 @@ class BackgroundSolverTest : public ::testing::Test {
   std::vector<Answer> answers_;
 };
 
-// A cat nearly walled in, and the open board, whose fewest walls take far longer to prove
-// than any test would wait.
+// A cat nearly walled in, and a board whose fewest walls take over a second to prove: a
+// search still running when the test cancels it.
 QuestionAsked NearlyTrapped() {
   const testing::SketchedBoard sketch = testing::ParseBoard({
       ". . . . . . . . . . .",
@@ -302,10 +302,12 @@ QuestionAsked NearlyTrapped() {
   return asked;
 }
 
-QuestionAsked OpenBoard() {
+QuestionAsked SlowToProve() {
+  const testing::SketchedBoard sketch = testing::SlowToProveBoard();
   QuestionAsked asked;
   asked.question = BoardQuestion::FewestWalls;
-  asked.catCell = StartCell;
+  asked.board = sketch.board;
+  asked.catCell = sketch.cat;
   asked.limits.budget = std::chrono::minutes(10);
   return asked;
 }
@@ -323,13 +325,13 @@ TEST_F(BackgroundSolverTest, TheAnswerArrivesFromTheSolversThread) {
 
 TEST_F(BackgroundSolverTest, ACancelledOrReplacedSearchNeverAnswers) {
   BackgroundSolver solver;
-  solver.Ask(OpenBoard(), Record());
+  solver.Ask(SlowToProve(), Record());
   EXPECT_TRUE(solver.Busy());
   solver.Cancel();
   EXPECT_FALSE(solver.Busy());
 
-  // Asked again before the open board is done: only the second question answers.
-  solver.Ask(OpenBoard(), Record());
+  // Asked again before the first is done: only the second question answers.
+  solver.Ask(SlowToProve(), Record());
   solver.Ask(NearlyTrapped(), Record());
   ASSERT_TRUE(WaitForAnswers(1));
   solver.Cancel();
@@ -339,7 +341,7 @@ TEST_F(BackgroundSolverTest, ACancelledOrReplacedSearchNeverAnswers) {
   // A search still running when its owner ends is stopped, not left behind.
   {
     BackgroundSolver ending;
-    ending.Ask(OpenBoard(), Record());
+    ending.Ask(SlowToProve(), Record());
   }
   EXPECT_EQ(AnswerCount(), 1u);
 }
