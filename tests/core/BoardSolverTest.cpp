@@ -334,8 +334,8 @@ TEST(BoardSolverTest, AStopRequestEndsTheSearchAtOnce) {
 // The browser's build has no threads: there the page stops a search by ending its worker.
 #ifndef __EMSCRIPTEN__
 TEST(BoardSolverTest, AStopRequestFromAnotherThreadEndsALongSearch) {
-  // Its fewest walls take over a second to prove, against the 50 ms after which the stop
-  // request comes.
+  // Its fewest walls take about half a second to prove, against the 50 ms after which the
+  // stop request comes.
   const testing::SketchedBoard dealt = testing::SlowToProveBoard();
   std::atomic<bool> stop{false};
   SolverLimits limits = Unhurried();

@@ -23,8 +23,8 @@ struct SketchedBoard {
 
 SketchedBoard ParseBoard(const std::vector<std::string_view>& rows);
 
-// A dealt board whose fewest walls (6) take the plain build's solver over a second to prove:
-// a search still running when a test stops it, tens of milliseconds in.
+// A dealt board whose fewest walls (6) take the plain build's solver about half a second to
+// prove: a search still running when a test stops it, a few milliseconds in.
 SketchedBoard SlowToProveBoard();
 
 // A board with walls on the given cells and nothing else.

@@ -278,8 +278,8 @@ class BackgroundSolverTest : public ::testing::Test {
   std::vector<Answer> answers_;
 };
 
-// A cat nearly walled in, and a board whose fewest walls take over a second to prove: a
-// search still running when the test cancels it.
+// A cat nearly walled in, and a board whose fewest walls take about half a second to prove:
+// a search still running when the test cancels it.
 QuestionAsked NearlyTrapped() {
   const testing::SketchedBoard sketch = testing::ParseBoard({
       ". . . . . . . . . . .",
