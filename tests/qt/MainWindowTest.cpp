@@ -17,6 +17,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "BoardCanvas.h"
@@ -27,7 +28,10 @@
 #include "ScriptedClock.h"
 #include "morlune/BoardCode.h"
 #include "morlune/BoardGeometry.h"
+#include "morlune/BoardQuestions.h"
+#include "morlune/BoardSolver.h"
 #include "morlune/BoxTexts.h"
+#include "morlune/Catalogs.h"
 #include "morlune/GameController.h"
 #include "morlune/GameTexts.h"
 #include "morlune/MenuTexts.h"
@@ -39,6 +43,20 @@ namespace {
 // Walls well away from the cells the tests press.
 const std::vector<CellIndex> PresetWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
 constexpr CellIndex OpenRimCell = 111;  // the bottom row's first cell
+// Nine crosses around the cat but for three cells below it: the fewest walls, three, are
+// proven in milliseconds. On the preset walls the proof takes seconds.
+constexpr std::string_view QuicklySolvedCode = "25EVSB75MW";
+
+// Whether the busy pointer shows over the board: a question to the solver is open.
+bool ShowsBusy(const MainWindow& window) {
+  return const_cast<MainWindow&>(window).Canvas().cursor().shape() == Qt::BusyCursor;
+}
+
+// Waits until the open question's answer has been shown, or dropped; a box it opens is open
+// and closed meanwhile.
+bool AnswerHandled(const MainWindow& window) {
+  return QTest::qWaitFor([&] { return !ShowsBusy(window); }, 20000);
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -155,7 +173,9 @@ TEST_F(MainWindowTest, TheMenuBarHoldsExactlyTheGameAndHelpCommands) {
         {UndoItemText, "Ctrl+Z", false},
         {RedoItemText, "Ctrl+Y", false},
         {RestartItemText, "", false},
-        {BoardCodeItemText, "", true}}},
+        {BoardCodeItemText, "", true},
+        {HintItemText, "H", false},
+        {FewestWallsItemText, "", false}}},
       {HelpMenuText, {{AboutItemText, "", true}, {HowToPlayItemText, "", true}}}};
   const QList<QAction*> menus = MenuBarActions();
   ASSERT_EQ(menus.size(), 2);
@@ -603,6 +623,165 @@ TEST_F(MainWindowTest, TheHowToPlayBoxLeavesTheMainWindowUsable) {
   EXPECT_EQ(window_.findChildren<QMessageBox*>(), boxes);
   box->close();
   EXPECT_TRUE(QTest::qWaitFor([&] { return window_.findChildren<QMessageBox*>().isEmpty(); }));
+}
+
+// A hint only while a game is in play, the fewest walls from its first board on; neither H
+// nor a disabled item asks anything before a game or after it.
+TEST_F(MainWindowTest, TheQuestionsItemsFollowTheGame) {
+  const auto questionItemsEnabled = [&] {
+    return std::vector{window_.Action(MenuCommand::Hint).isEnabled(),
+                       window_.Action(MenuCommand::FewestWalls).isEnabled()};
+  };
+  const auto asksNothing = [&] {
+    Type(Qt::Key_H);
+    window_.Action(MenuCommand::Hint).trigger();
+    return !ShowsBusy(window_);
+  };
+  EXPECT_EQ(questionItemsEnabled(), (std::vector{false, false}));
+  EXPECT_TRUE(asksNothing()) << "before a game";
+
+  StartGameByKeyboard();
+  EXPECT_EQ(questionItemsEnabled(), (std::vector{true, true}));
+  testing::ModalBoxSighting end;
+  for (int turn = 1; turn <= CellCount && !end.seen; ++turn) {
+    end = testing::CloseModalBoxOpenedBy([&] {
+      QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        WindowPointOf(FarthestOpenCell()));
+    });
+  }
+  ASSERT_EQ(controller_.State(), GameState::Over);
+  EXPECT_EQ(questionItemsEnabled(), (std::vector{false, true}));
+  EXPECT_TRUE(asksNothing()) << "after the game";
+}
+
+// H asks for a hint: the cursor's ring then stands on the hinted cell, an open one, with no
+// box.
+TEST_F(MainWindowTest, HShowsTheHintWithTheCursorsRing) {
+  ASSERT_FALSE(window_.PlayBoardCode(QuicklySolvedCode));
+  ASSERT_EQ(window_.Canvas().CursorCell(), NoCell);
+  const testing::ModalBoxSighting box = testing::CloseModalBoxOpenedBy([&] {
+    Type(Qt::Key_H);
+    EXPECT_TRUE(AnswerHandled(window_));
+  });
+  EXPECT_FALSE(box.seen) << box.text.toStdString();
+  const CellIndex hinted = window_.Canvas().CursorCell();
+  ASSERT_NE(hinted, NoCell);
+  EXPECT_EQ(window_.Input().Cursor().Cell(), hinted);
+  EXPECT_EQ(controller_.Cells()[hinted], OpenCell);
+  EXPECT_NE(hinted, controller_.CatCell());
+  EXPECT_EQ(controller_.PlayerStepCount(), 0) << "a hint plays nothing";
+  EXPECT_EQ(QApplication::focusWidget(), &window_.Canvas());
+  // Enter walls the hinted cell, as on any cell the cursor shows.
+  Type(Qt::Key_Return);
+  EXPECT_EQ(controller_.Cells()[hinted], PlayerWall);
+}
+
+// H is the board's key: where anything else has the keyboard, H is that widget's as before.
+TEST_F(MainWindowTest, HAsksNothingWhereTheBoardHasNotTheKeyboard) {
+  StartGameByKeyboard();
+  // A lone Alt gives the keyboard to the menu bar, where H opens the Help menu.
+  QTest::keyPress(window_.windowHandle(), Qt::Key_Alt);
+  QTest::keyRelease(window_.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), window_.menuBar());
+  Type(Qt::Key_H);
+  EXPECT_EQ(QApplication::activePopupWidget(), MenuBarActions().at(1)->menu());
+  EXPECT_FALSE(ShowsBusy(window_));
+  QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+  Type(Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), &window_.Canvas());
+
+  // The board code box's field takes it as a letter.
+  BoardCodeBox* box = OpenBoardCodeBox();
+  ASSERT_NE(box, nullptr);
+  box->Field().clear();
+  QTest::keyClick(box->windowHandle(), Qt::Key_H);
+  EXPECT_EQ(box->Field().text().toUpper(), QStringLiteral("H"));
+  EXPECT_FALSE(ShowsBusy(window_));
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell);
+  box->close();
+}
+
+// The box tells the fewest walls as the solver finds them, in the player's language.
+TEST(MainWindowQuestions, TheFewestWallsBoxTellsTheAnswerInThePlayersLanguage) {
+  static const std::vector<std::string> english{"en"};
+  for (const Catalog* texts : {&SourceCatalog(), &ChooseCatalog(english)}) {
+    SCOPED_TRACE(texts->Name());
+    testing::ScriptedClock clock;
+    GameController controller(clock);
+    MainWindow window(controller, *texts);
+    window.FitClientToBoard();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_FALSE(window.PlayBoardCode(QuicklySolvedCode));
+
+    const std::optional<QuestionAsked> asked = AskQuestion(BoardQuestion::FewestWalls, controller);
+    ASSERT_TRUE(asked);
+    const BoardAnalysis answer = AnalyseBoard(asked->board, asked->catCell, asked->limits);
+    ASSERT_TRUE(answer.FewestWallsProven());
+    ASSERT_EQ(answer.fewestWallsAtMost, 3);
+
+    const testing::ModalBoxSighting box = testing::CloseModalBoxOpenedBy([&] {
+      window.Action(MenuCommand::FewestWalls).trigger();
+      EXPECT_TRUE(AnswerHandled(window));
+    });
+    ASSERT_TRUE(box.seen);
+    EXPECT_FALSE(box.timedOut);
+    EXPECT_EQ(box.caption, ToQString(texts->Text(FewestWallsCaption)));
+    EXPECT_EQ(box.text, ToQString(FewestWallsText(*asked, answer, *texts)));
+    EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+    EXPECT_EQ(controller.PlayerStepCount(), 0);
+  }
+}
+
+// Whatever moves the game on drops a question still running (on the preset walls it runs for
+// seconds): its busy pointer goes at once,
+// and its answer never shows. The proof: a hint asked next shows, and the dropped question's
+// answer, had it been sent, would have come before it.
+TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
+  const struct {
+    std::string_view what;
+    std::function<void()> act;
+  } droppers[] = {
+      {"a press",
+       [&] {
+         QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           WindowPointOf(FarthestOpenCell()));
+       }},
+      {"Enter",
+       [&] {
+         ASSERT_TRUE(MoveCursorTo(FarthestOpenCell()));
+         Type(Qt::Key_Return);
+       }},
+      {"undo", [&] { Type(Qt::Key_Z, Qt::ControlModifier); }},
+      {"restart", [&] { ChooseFromGameMenu(Qt::Key_T); }},
+      {"a new game",
+       [&] {
+         clock_.ScriptRolls(PresetWalls);
+         StartGameByKeyboard();
+       }},
+      {"a code played", [&] { window_.PlayBoardCode(window_.Input().BoardCode()); }},
+  };
+  for (const auto& dropper : droppers) {
+    SCOPED_TRACE(dropper.what);
+    clock_.ScriptRolls(PresetWalls);
+    StartGameByKeyboard();
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      WindowPointOf(OpenRimCell));
+    ASSERT_EQ(controller_.PlayerStepCount(), 1);
+    window_.Action(MenuCommand::FewestWalls).trigger();
+    ASSERT_TRUE(ShowsBusy(window_));
+    dropper.act();
+    EXPECT_FALSE(ShowsBusy(window_));
+    ASSERT_EQ(controller_.State(), GameState::Playing);
+
+    const testing::ModalBoxSighting box = testing::CloseModalBoxOpenedBy([&] {
+      Type(Qt::Key_H);
+      EXPECT_TRUE(AnswerHandled(window_));
+    });
+    // No win found in time would answer the hint in a box of its own.
+    EXPECT_TRUE(!box.seen || box.caption == ToQString(HintCaption)) << box.text.toStdString();
+    EXPECT_NE(window_.Canvas().CursorCell(), NoCell) << "the hint did not show";
+  }
 }
 
 // However tall a font makes the menu bar, the board below it keeps its 544 by 440 pixels.

@@ -42,16 +42,22 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
   setWindowIcon(ProgramIcon());
 
   setCentralWidget(canvas_);
+  // A turn played, however, makes a question still open stale.
   connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) {
     input_.Press(x, y);
+    DropStaleQuestion();
     RefreshEnabledItems();
   });
   connect(canvas_, &BoardCanvas::BoardKeyPressed, this, [this](BoardKey key) {
     input_.Key(key);
+    DropStaleQuestion();
     // A key may move the cursor without playing, which no announcement tells.
     TellBoardChanged();
   });
-  connect(&accessibility_, &BoardAccessible::Activated, this, &MainWindow::RefreshEnabledItems);
+  connect(&accessibility_, &BoardAccessible::Activated, this, [this] {
+    DropStaleQuestion();
+    RefreshEnabledItems();
+  });
   // The board is where the keyboard goes whenever the window is active.
   canvas_->setFocus();
 
@@ -81,6 +87,10 @@ void MainWindow::BuildMenus() {
           action->setShortcuts(
               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
           break;
+        case MenuShortcut::Hint:
+          // Only while the board has the keyboard (see eventFilter).
+          action->setShortcut(QKeySequence(Qt::Key_H));
+          break;
       }
       actions_.emplace_back(item.command, action);
     }
@@ -108,17 +118,23 @@ void MainWindow::TellBoardChanged() {
 void MainWindow::Run(MenuCommand command) {
   // A shortcut may arrive before its item's state caught up with the game.
   if (!MenuItemEnabled(command, input_.Game())) return;
+  // A new game, undo, redo and restart each drop a question still open, even where the
+  // position they leave is the one it was asked about.
   switch (command) {
     case MenuCommand::StartGame:
+      DropQuestion();
       input_.StartNewGame();
       break;
     case MenuCommand::Undo:
+      DropQuestion();
       input_.Undo();
       break;
     case MenuCommand::Redo:
+      DropQuestion();
       input_.Redo();
       break;
     case MenuCommand::Restart:
+      DropQuestion();
       input_.Restart();
       break;
     case MenuCommand::BoardCode:
@@ -130,14 +146,66 @@ void MainWindow::Run(MenuCommand command) {
     case MenuCommand::HowToPlay:
       ShowHowToPlay();
       break;
+    case MenuCommand::Hint:
+      Ask(BoardQuestion::Hint);
+      break;
+    case MenuCommand::FewestWalls:
+      Ask(BoardQuestion::FewestWalls);
+      break;
   }
   TellBoardChanged();
 }
 
 std::optional<BoardCodeFault> MainWindow::PlayBoardCode(std::string_view code) {
   const std::optional<BoardCodeFault> fault = input_.PlayBoardCode(code);
-  if (!fault) TellBoardChanged();
+  if (!fault) {
+    DropQuestion();
+    TellBoardChanged();
+  }
   return fault;
+}
+
+void MainWindow::Ask(BoardQuestion question) {
+  const std::optional<QuestionAsked> toAsk = AskQuestion(question, input_.Game());
+  if (!toAsk) return;
+  const std::uint64_t number = ++questionsAsked_;
+  openQuestion_ = OpenQuestion{number, *toAsk};
+  canvas_->setCursor(Qt::BusyCursor);
+  solver_.Ask(*toAsk, [this, number](const QuestionAsked& asked, const BoardAnalysis& answer) {
+    // On the solver's thread. Queued to this window, the answer is dropped with it if the
+    // window is gone first.
+    QMetaObject::invokeMethod(
+        this, [this, number, asked, answer] { ShowAnswer(number, asked, answer); },
+        Qt::QueuedConnection);
+  });
+}
+
+void MainWindow::ShowAnswer(std::uint64_t number, const QuestionAsked& asked,
+                            const BoardAnalysis& answer) {
+  if (!openQuestion_ || openQuestion_->number != number) return;
+  openQuestion_.reset();
+  canvas_->setCursor(Qt::ArrowCursor);
+  // Both boxes below ask the game first: a turn may have been played in a box opened since
+  // the question, before the window could drop it.
+  if (asked.question == BoardQuestion::Hint) {
+    const std::string boxText = input_.ShowHint(asked, answer);
+    // The cursor may have moved, as after a cursor key.
+    TellBoardChanged();
+    if (!boxText.empty()) canvas_->ShowInfo(boxText, texts_.Text(HintCaption));
+  } else if (StillAsked(asked, input_.Game())) {
+    canvas_->ShowInfo(FewestWallsText(asked, answer, texts_), texts_.Text(FewestWallsCaption));
+  }
+}
+
+void MainWindow::DropQuestion() {
+  if (!openQuestion_) return;
+  solver_.Cancel();
+  openQuestion_.reset();
+  canvas_->setCursor(Qt::ArrowCursor);
+}
+
+void MainWindow::DropStaleQuestion() {
+  if (openQuestion_ && !StillAsked(openQuestion_->asked, input_.Game())) DropQuestion();
 }
 
 void MainWindow::PlaceOnPrimaryScreen() {
@@ -218,6 +286,17 @@ void MainWindow::GiveKeyboardToBoard() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The hint's plain H is the board's key. Where anything else of this window has the
+    // keyboard, it keeps H for itself: the menu bar, after a lone Alt, opens its Help menu.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QWidget* focus = QApplication::focusWidget();
+    if (key->key() == Qt::Key_H && key->modifiers() == Qt::NoModifier && focus != nullptr &&
+        focus != canvas_ && focus->window() == this) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);

@@ -1,17 +1,20 @@
 // The program's one window: caption, icon, the two menus and the board canvas below them,
 // in a fixed frame sized so the canvas gets exactly its 544 by 440 pixels; the boxes its
-// menus open.
+// menus open, and the questions they ask of the solver, answered while the game goes on.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "BoardAccessible.h"
+#include "morlune/BackgroundSolver.h"
 #include "morlune/BoardInput.h"
+#include "morlune/BoardQuestions.h"
 #include "morlune/GameController.h"
 #include "morlune/MenuTexts.h"
 #include "morlune/TextCatalog.h"
@@ -54,7 +57,8 @@ class MainWindow final : public QMainWindow {
 
  protected:
   // Plain Esc: from the board it closes the window; from the menu bar, active after a menu
-  // was closed or after a lone Alt, it only gives the keyboard back to the board.
+  // was closed or after a lone Alt, it only gives the keyboard back to the board. Plain H asks
+  // for a hint only from the board.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -67,6 +71,16 @@ class MainWindow final : public QMainWindow {
   // After the game changed by other means than a turn played: what a screen reader knows of
   // the board, and the menu items.
   void TellBoardChanged();
+  // Asks the solver about the game in play, off the window's thread, with the busy pointer
+  // over the board meanwhile; a question asked before is dropped.
+  void Ask(BoardQuestion question);
+  // Back on the window's thread: the answer to the question with that number, shown if that
+  // question is still the open one and the game still stands as it was asked.
+  void ShowAnswer(std::uint64_t number, const QuestionAsked& asked, const BoardAnalysis& answer);
+  // Stops the open question, if any: its answer never shows.
+  void DropQuestion();
+  // Drops the open question once the game has moved on since it was asked.
+  void DropStaleQuestion();
   // Brings the box forward if it is open.
   static bool RaiseIfOpen(QDialog* box);
   void PlaceOnPrimaryScreen();
@@ -83,6 +97,16 @@ class MainWindow final : public QMainWindow {
   QPointer<QDialog> aboutBox_;
   QPointer<QDialog> howToPlayBox_;
   QPointer<QDialog> boardCodeBox_;
+  // The question whose answer the window waits for, if any. Each question asked takes the
+  // next number, by which a late answer to an older one is known and dropped.
+  struct OpenQuestion {
+    std::uint64_t number = 0;
+    QuestionAsked asked;
+  };
+  std::optional<OpenQuestion> openQuestion_;
+  std::uint64_t questionsAsked_ = 0;
+  // Last, so that it goes first: its search is stopped before anything its answer would use.
+  BackgroundSolver solver_;
 };
 
 }  // namespace morlune
