@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The real program as a screen reader meets it, on the accessibility bus (AT-SPI).
 
-    play_by_accessibility.py EXECUTABLE PICTURES_DIR [--orca] [--keep DIR]
+    play_by_accessibility.py EXECUTABLE PICTURES_DIR [--orca | --questions] [--keep DIR]
 
 Without --orca: the board must read as a table of 121 cells whose names match the board on
 screen after a new game and after each turn; the focused object follows the keyboard cursor;
@@ -15,6 +15,13 @@ With --orca: Debian's Orca runs headless beside the program, writing what it spe
 debug log; one game is played with real keys held as a person holds them, and then games by
 mouse until enough end boxes have opened. Orca must speak each cell the cursor moves onto,
 each turn's announcement, and every end box's message.
+
+With --questions: the questions to the solver. Before a game the hint and the fewest walls
+items are disabled. On a board where the answers come at once, H shows the hint: the
+announcement names the cell, the focus goes to it, and the screen shows the cursor's ring on
+it, an open cell; the fewest walls box reads its answer; after the game the hint is disabled
+and the fewest walls are not. On a board whose fewest walls take seconds, the question asked
+and a turn played at once, no box ever shows: a hint asked next is announced with none open.
 
 Run under scripts/lib/with-x-server.sh --window-manager and scripts/lib/with-accessibility-bus.sh,
 with the game's Chinese texts (the C locale). Every process it starts ends with it.
@@ -36,7 +43,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_morlune import (BOARD_SIDE, GAME_OVER_CAPTION, Desktop, Failure,  # noqa: E402
-                          Processes, arrows_towards, cell_centre, check, launch, next_wall)
+                          Processes, arrows_towards, cell_centre, check,
+                          expect_ended_by_escape, launch, next_wall)
 
 CELL_COUNT = BOARD_SIDE * BOARD_SIDE
 # What a cell's name says stands on it, and the picture the screen shows for it.
@@ -48,6 +56,17 @@ NEW_GAME_TOLD = re.compile(r"^新游戏：猫在第(\d+)行第(\d+)列。$")
 UNDO_TOLD = re.compile(r"^撤销：拿走第(\d+)行第(\d+)列的栅栏，猫回到第(\d+)行第(\d+)列。$")
 REDO_TOLD = re.compile(r"^重做：第(\d+)行第(\d+)列放了栅栏，猫走到第(\d+)行第(\d+)列。$")
 START_GAME_ITEM = "开始游戏(S)"
+HINT_ITEM = "提示(H)"
+FEWEST_WALLS_ITEM = "最少几道栅栏(W)…"
+HINT_TOLD = re.compile(r"^提示：第(\d+)行第(\d+)列$")
+HINT_CAPTION = "提示"
+FEWEST_WALLS_CAPTION = "最少几道栅栏"
+# Crosses all round the centre but for three cells below it: the fewest walls, three, are
+# proven in milliseconds.
+QUICKLY_SOLVED_CODE = "25EVSB75MW"
+QUICKLY_SOLVED_ANSWER = "从现在起：\n最少要3道栅栏就能围住猫。"
+# Crosses far from the centre: the fewest walls take the whole of their budget.
+SLOWLY_SOLVED_CODE = "3JR9DA9UM3"
 ESCAPED = "猫逃跑了！"
 WHOLE_RUN_SECONDS = 300
 
@@ -209,6 +228,31 @@ def find_end_box(app):
     return None
 
 
+def menu_item(app, name):
+    items = [item for item in descendants(app, "menu item") if item.get_name() == name]
+    check(len(items) == 1, "%d menu items named %s" % (len(items), name))
+    return items[0]
+
+
+def question_items_enabled(app):
+    return [menu_item(app, name).get_state_set().contains(Atspi.StateType.ENABLED)
+            for name in (HINT_ITEM, FEWEST_WALLS_ITEM)]
+
+
+def box_named(app, caption):
+    """A message box's window, its labels and its buttons, while one with that caption is
+    open."""
+    try:
+        for role in ("alert", "dialog"):
+            for window in descendants(app, role):
+                if window.get_name() == caption:
+                    return (window, [label.get_name() for label in descendants(window, "label")],
+                            descendants(window, "push button"))
+    except GLib.Error:
+        pass  # closing as it was read
+    return None
+
+
 def undo_and_redo_by_keys(board, reader, desktop, listener, turn_before, turn_after, wall):
     """Ctrl+Z takes the turn that walled `wall` back and Ctrl+Y plays it again: each is
     announced with the wall's cell and the cat's, the cursor stays on the wall's cell, and the
@@ -309,6 +353,94 @@ def play_through_the_tree(executable, pictures_dir, work_dir):
                 check(board.cell(cell).get_name() in renamed,
                       "no name change was sent for cell %d on turn %d" % (cell, turn))
         raise Failure("no end box after a wall on every cell")
+    finally:
+        processes.end_all()
+
+
+def ask_the_solver(executable, pictures_dir, work_dir):
+    processes = Processes()
+    desktop = Desktop(processes, work_dir)
+    try:
+        desktop.use_display(1.0)
+        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        listener = Listener()
+
+        program, window, _, _, _, _ = launch(desktop, executable, pictures_dir, work_dir, 1.0)
+        app = find_program(listener)
+        check(question_items_enabled(app) == [False, False],
+              "before a game the hint and the fewest walls items are enabled: %r" %
+              question_items_enabled(app))
+        desktop.key(window, "Escape")
+        expect_ended_by_escape(program)
+        print("before a game: neither question can be asked")
+
+        program, window, _, _, _, reader = launch(desktop, executable, pictures_dir, work_dir,
+                                                  1.0, ["--board", QUICKLY_SOLVED_CODE])
+        app = find_program(listener)
+        board = Board(app)
+        check(question_items_enabled(app) == [True, True],
+              "in a game the question items are %r" % question_items_enabled(app))
+
+        before = len(listener.announcements())
+        desktop.key(window, "h")
+        told = wait_for("the hint's announcement", lambda: listener.announcements()[before:])
+        match = HINT_TOLD.match(told[0])
+        check(match is not None, "the hint was announced as %r" % told[0])
+        hinted = cell_of(int(match.group(1)), int(match.group(2)))
+        name = board.cell(hinted).get_name()
+        wait_for("the focus on the hinted %s" % name, lambda: listener.focused() == name)
+        shown = names_match_screen(board, reader, desktop, hinted)
+        check(shown[hinted] == "empty", "the hint is on a cell showing %s" % shown[hinted])
+        print("H: %r, the cursor's ring on screen there" % told[0])
+
+        Atspi.Action.do_action(menu_item(app, FEWEST_WALLS_ITEM), 0)
+        _, labels, buttons = wait_for("the fewest walls box",
+                                      lambda: box_named(app, FEWEST_WALLS_CAPTION))
+        check(QUICKLY_SOLVED_ANSWER in labels, "the fewest walls box reads %r" % labels)
+        check(len(buttons) == 1, "the fewest walls box has %d buttons" % len(buttons))
+        Atspi.Action.do_action(buttons[0], 0)
+        wait_for("the fewest walls box to close",
+                 lambda: box_named(app, FEWEST_WALLS_CAPTION) is None, timeout=10)
+        print("the fewest walls box read %r" % labels)
+
+        # The cat runs out; after the end box only the fewest walls may be asked.
+        for turn in range(1, CELL_COUNT + 1):
+            before = len(listener.announcements())
+            board.activate(next_wall(board.contents()))
+            told = wait_for("turn %d's announcement" % turn,
+                            lambda: listener.announcements()[before:])
+            if ends_game(told[0]):
+                break
+        _, _, buttons = wait_for("the end box", lambda: end_box(app))
+        Atspi.Action.do_action(buttons[0], 0)
+        wait_for("the end box to close", lambda: end_box(app) is None, timeout=10)
+        check(question_items_enabled(app) == [False, True],
+              "after the game the question items are %r" % question_items_enabled(app))
+        desktop.key(window, "Escape")
+        expect_ended_by_escape(program)
+        print("after the game: only the fewest walls can be asked")
+
+        program, window, _, _, _, _ = launch(desktop, executable, pictures_dir, work_dir, 1.0,
+                                             ["--board", SLOWLY_SOLVED_CODE])
+        app = find_program(listener)
+        board = Board(app)
+        before = len(listener.announcements())
+        Atspi.Action.do_action(menu_item(app, FEWEST_WALLS_ITEM), 0)
+        board.activate(next_wall(board.contents()))
+        told = wait_for("the turn's announcement", lambda: listener.announcements()[before:])
+        check(TURN_TOLD.match(told[0]), "the turn was announced as %r" % told[0])
+        # Had the dropped question's answer been given, its box would be open before the
+        # hint's answer came, which the window takes in the order they were sent.
+        before = len(listener.announcements())
+        desktop.key(window, "h")
+        wait_for("the hint", lambda: any(HINT_TOLD.match(text) for text in
+                                         listener.announcements()[before:]) or
+                 box_named(app, HINT_CAPTION))
+        check(box_named(app, FEWEST_WALLS_CAPTION) is None,
+              "the fewest walls box showed after the turn that dropped its question")
+        desktop.key(window, "Escape")
+        expect_ended_by_escape(program)
+        print("a turn dropped the fewest walls still running: no box, the hint came next")
     finally:
         processes.end_all()
 
@@ -447,6 +579,8 @@ def main():
     parser.add_argument("executable")
     parser.add_argument("pictures_dir")
     parser.add_argument("--orca", action="store_true", help="listen to Orca itself")
+    parser.add_argument("--questions", action="store_true",
+                        help="the hint and the fewest walls, asked of the solver")
     parser.add_argument("--boxes", type=int, default=10,
                         help="with --orca: end boxes to open, the first by keys, then by mouse")
     parser.add_argument("--keep", help="a folder to keep the logs and screenshots in")
@@ -471,6 +605,8 @@ def run(args, work_dir, started):
     try:
         if args.orca:
             play_with_orca(args.executable, args.pictures_dir, work_dir, args.boxes)
+        elif args.questions:
+            ask_the_solver(args.executable, args.pictures_dir, work_dir)
         else:
             play_through_the_tree(args.executable, args.pictures_dir, work_dir)
     except Failure as failure:
