@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "BoardAccessible.h"
 #include "BoardCanvas.h"
 #include "BoardCodeBox.h"
 #include "BoardSketch.h"
@@ -651,6 +652,11 @@ TEST_F(MainWindowTest, TheQuestionsItemsFollowTheGame) {
   }
   ASSERT_EQ(controller_.State(), GameState::Over);
   EXPECT_EQ(questionItemsEnabled(), (std::vector{false, true}));
+  // A window manager hands the activation back when the end box goes; offscreen there is
+  // none, and H must reach the board.
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  ASSERT_EQ(QApplication::focusWidget(), &window_.Canvas());
   EXPECT_TRUE(asksNothing()) << "after the game";
 }
 
@@ -741,6 +747,8 @@ TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
   const struct {
     std::string_view what;
     std::function<void()> act;
+    // Asked after the turn was taken back, for redo to have it to play again.
+    bool undoFirst = false;
   } droppers[] = {
       {"a press",
        [&] {
@@ -752,7 +760,10 @@ TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
          ASSERT_TRUE(MoveCursorTo(FarthestOpenCell()));
          Type(Qt::Key_Return);
        }},
+      {"a screen reader's activation",
+       [&] { BoardAccessible::For(&window_.Canvas())->Activate(FarthestOpenCell()); }},
       {"undo", [&] { Type(Qt::Key_Z, Qt::ControlModifier); }},
+      {"redo", [&] { Type(Qt::Key_Y, Qt::ControlModifier); }, true},
       {"restart", [&] { ChooseFromGameMenu(Qt::Key_T); }},
       {"a new game",
        [&] {
@@ -763,11 +774,16 @@ TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
   };
   for (const auto& dropper : droppers) {
     SCOPED_TRACE(dropper.what);
+    // A box the last hint opened took the activation; offscreen no window manager hands it
+    // back, and the menus' keys need it.
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     clock_.ScriptRolls(PresetWalls);
     StartGameByKeyboard();
     QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       WindowPointOf(OpenRimCell));
     ASSERT_EQ(controller_.PlayerStepCount(), 1);
+    if (dropper.undoFirst) Type(Qt::Key_Z, Qt::ControlModifier);
     window_.Action(MenuCommand::FewestWalls).trigger();
     ASSERT_TRUE(ShowsBusy(window_));
     dropper.act();
@@ -778,9 +794,13 @@ TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
       Type(Qt::Key_H);
       EXPECT_TRUE(AnswerHandled(window_));
     });
-    // No win found in time would answer the hint in a box of its own.
-    EXPECT_TRUE(!box.seen || box.caption == ToQString(HintCaption)) << box.text.toStdString();
-    EXPECT_NE(window_.Canvas().CursorCell(), NoCell) << "the hint did not show";
+    // The hint shows its cell, or, with no win found in time on a slow machine, a box of its
+    // own; the dropped question's box would have come first.
+    if (box.seen) {
+      EXPECT_EQ(box.caption, ToQString(HintCaption)) << box.text.toStdString();
+    } else {
+      EXPECT_NE(window_.Canvas().CursorCell(), NoCell) << "the hint did not show";
+    }
   }
 }
 
