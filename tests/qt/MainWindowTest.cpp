@@ -682,6 +682,36 @@ TEST_F(MainWindowTest, HShowsTheHintWithTheCursorsRing) {
   EXPECT_EQ(controller_.Cells()[hinted], PlayerWall);
 }
 
+// Once the cat can no longer be trapped a hint has no cell to show: a box says so, and the
+// cursor stays hidden.
+TEST_F(MainWindowTest, AHintWithNoCellToShowIsABox) {
+  // A board, and the walls that leave the cat beside the rim with a way out whatever the
+  // player does next.
+  ASSERT_FALSE(window_.PlayBoardCode("7P7ZSUZJVF"));
+  for (const CellIndex wall : {13, 109, 108, 102}) {
+    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, WindowPointOf(wall));
+  }
+  ASSERT_EQ(controller_.State(), GameState::Playing);
+  ASSERT_EQ(controller_.CatCell(), 16);
+  const std::optional<QuestionAsked> asked = AskQuestion(BoardQuestion::Hint, controller_);
+  ASSERT_TRUE(asked);
+  const BoardAnalysis answer = AnalyseBoard(asked->board, asked->catCell, asked->limits);
+  ASSERT_EQ(answer.winnability, Winnability::Lost);
+  const QImage before = Shown();
+
+  const testing::ModalBoxSighting box = testing::CloseModalBoxOpenedBy([&] {
+    Type(Qt::Key_H);
+    EXPECT_TRUE(AnswerHandled(window_));
+  });
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(box.caption, ToQString(HintCaption));
+  EXPECT_EQ(box.text, ToQString(HintBoxText(answer)));
+  EXPECT_EQ(box.standardButtons, QMessageBox::Ok);
+  EXPECT_EQ(window_.Canvas().CursorCell(), NoCell);
+  EXPECT_TRUE(Shown() == before);
+  EXPECT_EQ(controller_.Cells(), asked->board);
+}
+
 // H is the board's key: where anything else has the keyboard, H is that widget's as before.
 TEST_F(MainWindowTest, HAsksNothingWhereTheBoardHasNotTheKeyboard) {
   StartGameByKeyboard();
