@@ -42,7 +42,7 @@ MainWindow::MainWindow(GameController& controller, const TextCatalog& texts, QWi
   setWindowIcon(ProgramIcon());
 
   setCentralWidget(canvas_);
-  // A turn played, however, makes a question still open stale.
+  // A turn played drops a question still open: its answer is stale.
   connect(canvas_, &BoardCanvas::BoardPressed, this, [this](int x, int y) {
     input_.Press(x, y);
     DropStaleQuestion();
@@ -185,8 +185,8 @@ void MainWindow::ShowAnswer(std::uint64_t number, const QuestionAsked& asked,
   if (!openQuestion_ || openQuestion_->number != number) return;
   openQuestion_.reset();
   canvas_->setCursor(Qt::ArrowCursor);
-  // Both boxes below ask the game first: a turn may have been played in a box opened since
-  // the question, before the window could drop it.
+  // The game is asked again: a turn that ends the game opens the end box before the window
+  // can drop the question, and the answer may come while that box is open.
   if (asked.question == BoardQuestion::Hint) {
     const std::string boxText = input_.ShowHint(asked, answer);
     // The cursor may have moved, as after a cursor key.
