@@ -20,8 +20,9 @@ With --questions: the questions to the solver. Before a game the hint and the fe
 items are disabled. On a board where the answers come at once, H shows the hint: the
 announcement names the cell, the focus goes to it, and the screen shows the cursor's ring on
 it, an open cell; the fewest walls box reads its answer; after the game the hint is disabled
-and the fewest walls are not. On a board whose fewest walls take seconds, the question asked
-and a turn played at once, no box ever shows: a hint asked next is announced with none open.
+and the fewest walls are not. On a board whose fewest walls take most of a second, the
+question asked and a turn played at once, no box ever shows: a hint asked next is answered
+with none open.
 
 Run under scripts/lib/with-x-server.sh --window-manager and scripts/lib/with-accessibility-bus.sh,
 with the game's Chinese texts (the C locale). Every process it starts ends with it.
@@ -65,8 +66,8 @@ FEWEST_WALLS_CAPTION = "最少几道栅栏"
 # proven in milliseconds.
 QUICKLY_SOLVED_CODE = "25EVSB75MW"
 QUICKLY_SOLVED_ANSWER = "从现在起：\n最少要3道栅栏就能围住猫。"
-# Crosses far from the centre: the fewest walls take the whole of their budget.
-SLOWLY_SOLVED_CODE = "3JR9DA9UM3"
+# Crosses whose fewest walls, six, take the solver most of a second to prove.
+SLOWLY_SOLVED_CODE = "8T65XHKFSF"
 ESCAPED = "猫逃跑了！"
 WHOLE_RUN_SECONDS = 300
 

@@ -45,7 +45,7 @@ namespace {
 const std::vector<CellIndex> PresetWalls{24, 26, 28, 30, 46, 50, 72, 76, 98};
 constexpr CellIndex OpenRimCell = 111;  // the bottom row's first cell
 // Nine crosses around the cat but for three cells below it: the fewest walls, three, are
-// proven in milliseconds. On the preset walls the proof takes seconds.
+// proven in milliseconds.
 constexpr std::string_view QuicklySolvedCode = "25EVSB75MW";
 
 // Whether the busy pointer shows over the board: a question to the solver is open.
@@ -772,48 +772,57 @@ TEST(MainWindowQuestions, TheFewestWallsBoxTellsTheAnswerInThePlayersLanguage) {
 // Whatever moves the game on drops a question still running (on the preset walls it runs for
 // seconds): its busy pointer goes at once,
 // and its answer never shows. The proof: a hint asked next shows, and the dropped question's
+// Whatever moves the game on drops a question still open: its busy pointer goes at once, and
+// its answer never shows. Each is done without letting the window take its events between
+// the question and the drop, so that the answer, however soon the solver finds it, is still
+// to come. The proof that none shows: a hint asked next shows, and the dropped question's
 // answer, had it been sent, would have come before it.
-TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillRunning) {
+TEST_F(MainWindowTest, ATurnOrAHistoryCommandDropsTheQuestionStillOpen) {
+  const CellIndex rimCell = OpenRimCell;
   const struct {
     std::string_view what;
     std::function<void()> act;
-    // Asked after the turn was taken back, for redo to have it to play again.
+    // Before the question: a turn to take back, or one taken back to play again.
+    int turnsFirst = 1;
     bool undoFirst = false;
   } droppers[] = {
       {"a press",
        [&] {
          QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                           WindowPointOf(FarthestOpenCell()));
-       }},
-      {"Enter",
-       [&] {
-         ASSERT_TRUE(MoveCursorTo(FarthestOpenCell()));
-         Type(Qt::Key_Return);
-       }},
+                           WindowPointOf(rimCell));
+       },
+       0},
+      {"Enter", [&] { Type(Qt::Key_Return); }, 0},
       {"a screen reader's activation",
-       [&] { BoardAccessible::For(&window_.Canvas())->Activate(FarthestOpenCell()); }},
+       [&] { BoardAccessible::For(&window_.Canvas())->Activate(rimCell); }, 0},
       {"undo", [&] { Type(Qt::Key_Z, Qt::ControlModifier); }},
-      {"redo", [&] { Type(Qt::Key_Y, Qt::ControlModifier); }, true},
-      {"restart", [&] { ChooseFromGameMenu(Qt::Key_T); }},
+      {"redo", [&] { Type(Qt::Key_Y, Qt::ControlModifier); }, 1, true},
+      {"restart", [&] { window_.Action(MenuCommand::Restart).trigger(); }},
       {"a new game",
        [&] {
          clock_.ScriptRolls(PresetWalls);
-         StartGameByKeyboard();
-       }},
-      {"a code played", [&] { window_.PlayBoardCode(window_.Input().BoardCode()); }},
+         window_.Action(MenuCommand::StartGame).trigger();
+       },
+       0},
+      {"the same code played", [&] { window_.PlayBoardCode(window_.Input().BoardCode()); }, 0},
   };
+  const std::string slowCode = BoardCodeOf(testing::SlowToProveBoard().board);
   for (const auto& dropper : droppers) {
     SCOPED_TRACE(dropper.what);
     // A box the last hint opened took the activation; offscreen no window manager hands it
-    // back, and the menus' keys need it.
+    // back, and the keys need it.
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    clock_.ScriptRolls(PresetWalls);
-    StartGameByKeyboard();
-    QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      WindowPointOf(OpenRimCell));
-    ASSERT_EQ(controller_.PlayerStepCount(), 1);
+    ASSERT_FALSE(window_.PlayBoardCode(slowCode));
+    if (dropper.turnsFirst > 0) {
+      QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        WindowPointOf(FarthestOpenCell()));
+      ASSERT_EQ(controller_.PlayerStepCount(), 1);
+    }
     if (dropper.undoFirst) Type(Qt::Key_Z, Qt::ControlModifier);
+    // Enter's cell, shown before the question.
+    ASSERT_TRUE(MoveCursorTo(rimCell));
+
     window_.Action(MenuCommand::FewestWalls).trigger();
     ASSERT_TRUE(ShowsBusy(window_));
     dropper.act();
