@@ -1,7 +1,7 @@
 // Every one of the board's 239,360 pixels pressed on the real canvas with the real pictures:
-// before any game, and in a game from a fixed starting position (in bands of rows). A press must be accepted
-// exactly when its pixel shows a disc of an open cell other than the cat's, and must then wall
-// the cell whose picture holds that pixel.
+// before any game, and in a game from a fixed starting position (in bands of rows). A press must be
+// accepted exactly when its pixel shows a disc of an open cell other than the cat's, and must then
+// wall the cell whose picture holds that pixel.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -140,8 +140,8 @@ TEST_P(EveryPixelInAGame, APressWallsExactlyTheOpenDiscUnderIt) {
       ASSERT_EQ(Snapshot(canvas), startPixels) << "after row " << y;
     }
   }
-  std::printf("rows %d to %d: %lld pixels accepted, %lld refused\n", band.firstRow,
-              band.endRow - 1, accepted, refused);
+  std::printf("rows %d to %d: %lld pixels accepted, %lld refused\n", band.firstRow, band.endRow - 1,
+              accepted, refused);
   EXPECT_EQ(accepted + refused, (band.endRow - band.firstRow) * RowPitch * BoardWidth);
   EXPECT_GT(accepted, 0);
 }
