@@ -351,9 +351,16 @@ TEST_F(BoardQuestionsTest, WhatMovesTheGameOnDropsTheQuestionStillRunning) {
 }
 
 // Closing the window stops the search: the window and its object go, as the program's end
-// has them go, without waiting for the solver's budget to run out.
+// has them go, in a small part of the time the search itself would take, measured beside it
+// on the slowest board to prove that the solver's figures found.
 TEST_F(BoardQuestionsTest, ClosingTheWindowStopsTheSearch) {
-  StartGameWithWalls(SlowToProve);
+  const std::vector<CellIndex> slowestToProve{25, 29, 40, 54, 66, 85, 88, 108, 120};
+  StartGameWithWalls(slowestToProve);
+  const auto proofStart = std::chrono::steady_clock::now();
+  AnalyseBoard(controller_.Cells(), controller_.CatCell(),
+               AskQuestion(BoardQuestion::FewestWalls, controller_)->limits);
+  const auto proofTook = std::chrono::steady_clock::now() - proofStart;
+
   Command(FewestWallsCommand);
   ASSERT_TRUE(BoardPointerIsBusy());
   const auto start = std::chrono::steady_clock::now();
@@ -361,7 +368,7 @@ TEST_F(BoardQuestionsTest, ClosingTheWindowStopsTheSearch) {
   EXPECT_EQ(window_->Handle(), nullptr);
   window_.reset();
   const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took, FewestWallsBudget / 2);
+  EXPECT_LT(took, proofTook / 4);
   // Whatever the solver had posted finds no window.
   PumpMessages();
 }
