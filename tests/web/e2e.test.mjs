@@ -1925,10 +1925,13 @@ describe('pixels', () => {
       await Settle(page);
       assert.equal((await GameOf(page)).codes[lower], PlayerWall);
 
-      // Shrunk to a narrow window, the board still maps presses onto its own pixels.
+      // Shrunk to a narrow window, the board still maps presses onto its own pixels. The page
+      // fits the board on the window's resize event, which may come after the new size.
       await page.setViewportSize({ width: 300, height: 400 });
-      const box = await page.locator('#board').boundingBox();
-      assert.ok(box.width < 301, 'the board is drawn smaller');
+      const box = await WaitFor('the board to be drawn smaller', async () => {
+        const shown = await page.locator('#board').boundingBox();
+        return shown.width < 301 ? shown : null;
+      });
       const [small] = FarOpenCells(await GameOf(page));
       const centre = Centre(small);
       await page.mouse.click(box.x + centre.x * box.width / BoardWidth,
