@@ -735,6 +735,10 @@ function Within(what, promise) {
 const WorkerClosed = (worker) => Within('the worker to stop',
                                         new Promise((resolve) => worker.once('close', resolve)));
 
+// The solver's worker the page has readied, once it has.
+const SolverWorker = (page) => Within('the solver\'s worker',
+                                      page.workers()[0] ?? page.waitForEvent('worker'));
+
 // ---- The tests
 
 let site;
@@ -1129,11 +1133,12 @@ describe('the page', () => {
     const page = await OpenPage(browser.context, site.url);
     const session = await page.context().newCDPSession(page);
     const grid = { role: 'grid', name: ChineseSpeech.board };
-    // Nothing is asked before a game: no worker, no busy pointer.
+    // Nothing is asked before a game: no busy pointer. The solver's worker is readied
+    // meanwhile, once the page is idle, for the first question.
     await page.keyboard.press('h');
     assert.equal(await BoardPointer(page), 'default');
+    const readied = await SolverWorker(page);
     await StartGameByMouse(page);
-    assert.deepEqual(page.workers(), [], 'no worker before the first question');
 
     const ways = [
       ['H', () => page.keyboard.press('h')],
@@ -1155,6 +1160,8 @@ describe('the page', () => {
       await ClickBoard(page, Centre(far).x, Centre(far).y);
       await Settle(page);
     }
+    assert.ok(page.workers().length === 1 && page.workers()[0] === readied,
+              'the worker readied before the first question answered both');
 
     // Once the game is over there is no hint; the fewest walls are its board's as dealt,
     // beside the walls used.
@@ -1237,12 +1244,12 @@ describe('the page', () => {
       await StartGameByMouse(page);
       const game = await GameOf(page);
 
-      let started = page.waitForEvent('worker');
+      // The question goes to the worker the page readied once it was idle.
+      const fewest = await SolverWorker(page);
       await ChooseGameItem(page, 'fewest-walls');
-      const fewest = await started;
       assert.equal(await BoardPointer(page), 'progress');
-      // A hint asked meanwhile takes the fewest walls' place.
-      started = page.waitForEvent('worker');
+      // A hint asked meanwhile takes the fewest walls' place, in a worker of its own.
+      let started = page.waitForEvent('worker');
       let stopped = WorkerClosed(fewest);
       await page.keyboard.press('h');
       await stopped;
@@ -1256,11 +1263,12 @@ describe('the page', () => {
       await stopped;
       assert.equal(await BoardPointer(page), 'default');
       assert.equal((await CursorOf(page)).shown, false);
-      // So does a restart, even one that leaves the game as it stood.
+      // So does a restart, even one that leaves the game as it stood; the question goes to
+      // the worker readied after the last one stopped.
       await PressKey(page, 'Control+z');
-      started = page.waitForEvent('worker');
+      const next = await SolverWorker(page);
       await ChooseGameItem(page, 'fewest-walls');
-      stopped = WorkerClosed(await started);
+      stopped = WorkerClosed(next);
       await ChooseGameItem(page, 'restart');
       await stopped;
       assert.equal(await BoardPointer(page), 'default');
@@ -1742,7 +1750,7 @@ describe('offline', () => {
       await Settle(page);
       const played = await AssertBoardShown(page);
       assert.equal(played.codes[open], PlayerWall);
-      // The solver's worker, which the first visit never started, is kept too.
+      // The solver's worker's files are kept too.
       const cell = await HintedCell(page, () => page.keyboard.press('h'));
       assert.ok(OpenCells(played).includes(cell), `the hint ${cell} is open, not the cat's`);
     } finally {

@@ -2,8 +2,8 @@
 // level 9), must come to 64 KiB or less together. Measured and printed apart, outside the
 // budget: the icons a browser fetches only to put the site on a home screen (named by the
 // manifest or an apple-touch-icon link, and by nothing the page itself uses), and the files
-// the page fetches only on demand: the script it starts a web worker from, the program that
-// script loads and that program's code. Prints every file's size. Usage: node site-size.mjs
+// the page fetches only once it is up: the script it starts a web worker from, the program
+// that script loads and that program's code. Prints every file's size. Usage: node site-size.mjs
 // SITE_DIR
 import { readdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -57,22 +57,22 @@ const workerText = files.includes(WorkerName)
   ? await readFile(path.join(site, WorkerName), 'utf8') : '';
 
 // The page's web workers' scripts, each with the scripts it loads, and their code.
-const onDemand = new Set();
+const workerFiles = new Set();
 const NamedScript = (call) => new RegExp(`\\b${call}\\(\\s*["']([^"']+)["']`, 'g');
 const workerScripts = [...pageText.matchAll(NamedScript('new Worker'))].map((match) => match[1]);
 for (const script of workerScripts.filter((name) => files.includes(name))) {
-  onDemand.add(script);
+  workerFiles.add(script);
   const text = await readFile(path.join(site, script), 'utf8');
   for (const [, loaded] of text.matchAll(NamedScript('importScripts'))) {
     const name = SitePath(script, loaded);
     for (const file of [name, name.replace(/\.js$/, '.wasm')]) {
-      if (files.includes(file)) onDemand.add(file);
+      if (files.includes(file)) workerFiles.add(file);
     }
   }
 }
 
 const totals = { page: { raw: 0, gzipped: 0 }, install: { raw: 0, gzipped: 0 },
-                 demand: { raw: 0, gzipped: 0 } };
+                 worker: { raw: 0, gzipped: 0 } };
 function Line(name, raw, gzipped, note = '') {
   return `${name.padEnd(30)} ${String(raw).padStart(8)} ${String(gzipped).padStart(7)}${note}`;
 }
@@ -80,14 +80,14 @@ for (const name of files) {
   const bytes = await readFile(path.join(site, name));
   const packed = gzipSync(bytes, { level: 9 }).length;
   const [part, note] = installOnly.has(name) ? [totals.install, '  (home screen only)']
-    : onDemand.has(name) ? [totals.demand, '  (on demand)'] : [totals.page, ''];
+    : workerFiles.has(name) ? [totals.worker, '  (worker, once up)'] : [totals.page, ''];
   part.raw += bytes.length;
   part.gzipped += packed;
   console.log(Line(name, bytes.length, packed, note));
 }
 console.log(Line('the page', totals.page.raw, totals.page.gzipped));
 console.log(Line('home screen icons', totals.install.raw, totals.install.gzipped));
-console.log(Line('on demand', totals.demand.raw, totals.demand.gzipped));
+console.log(Line('worker, once up', totals.worker.raw, totals.worker.gzipped));
 const parts = Object.values(totals);
 console.log(Line('together', parts.reduce((sum, part) => sum + part.raw, 0),
                  parts.reduce((sum, part) => sum + part.gzipped, 0)));
@@ -97,11 +97,11 @@ if (installOnly.size > 0) {
               `install the site${cached > 0 ? `, and the service worker's list names ${cached} ` +
               `of ${installOnly.size}, so a first visit fetches those too` : ''}`);
 }
-if (onDemand.size > 0) {
-  const kept = [...onDemand].filter((file) => workerText.includes(`'${file}'`)).length;
-  console.log(`the files fetched on demand are left out of the budget: the page fetches them ` +
-              `only when it first starts a worker${kept > 0 ? `, and the service worker's list ` +
-              `names ${kept} of ${onDemand.size}, so a first visit fetches those too, once the ` +
+if (workerFiles.size > 0) {
+  const kept = [...workerFiles].filter((file) => workerText.includes(`'${file}'`)).length;
+  console.log(`the files fetched once the page is up are left out of the budget: the page ` +
+              `fetches them only when it starts a worker, once it is up and idle${kept > 0 ? `, and the service worker's list ` +
+              `names ${kept} of ${workerFiles.size}, so a first visit fetches those too, once the ` +
               `page is up` : ''}`);
 }
 const within = totals.page.gzipped <= Budget;

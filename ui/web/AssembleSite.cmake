@@ -219,8 +219,8 @@ file(READ ${PAGE_DIR}/manifest.webmanifest manifest)
 morlune_write_facts(manifest manifest.webmanifest)
 file(WRITE ${SITE_DIR}/manifest.webmanifest "${manifest}")
 file(COPY ${core_wasm} DESTINATION ${SITE_DIR})
-# The solver's worker with the solver's program, which the page fetches only when the player
-# first asks it a question.
+# The solver's worker with the solver's program, which the page fetches once it is up and idle,
+# to have them ready for the player's first question.
 if(DEFINED SOLVER_JS)
   string(REGEX REPLACE "\\.js$" ".wasm" solver_wasm ${SOLVER_JS})
   file(COPY ${SOLVER_JS} ${solver_wasm} DESTINATION ${SITE_DIR})

@@ -47,6 +47,9 @@ const loaderRead = new Promise((resolve) => {
   document.addEventListener('DOMContentLoaded', resolve, { once: true });
 });
 const loaded = Load();
-// The worker is registered once the page is up. Its first install fetches the whole site
-// again, which would compete with the page's own loading.
-loaded.then(KeepSiteOffline, () => {});
+// The service worker is registered once the page is up. Its first install fetches the whole
+// site again, which would compete with the page's own loading; so would the solver's worker.
+loaded.then(() => {
+  KeepSiteOffline();
+  ReadySolverWhenIdle();
+}, () => {});
