@@ -16,9 +16,11 @@
 //     cat's step and presenting included; turns that end the game are left out, since they
 //     wait for the player to close the box;
 //   new game: the menu command's path, 131 pictures drawn and presented;
-//   a hint: the site's solver worker asked for a hint on a board as dealt, from the question
-//     posted to the answer back (goal: 50 ms or less); the worker is started and loaded by a
-//     first question left out, as it is kept between a player's questions.
+//   a hint: the site's solver worker asked for a hint on every position of 200 whole games
+//     played on its hints, each from a board as dealt, from the question posted to the answer
+//     back (goal: 50 ms or less, at the most), asked as soon as each turn is on the screen,
+//     then every position again with the page otherwise idle; the worker is started and
+//     loaded by a first question left out, as the page readies its worker before any.
 // Each is measured as a desktop (800 by 600) and as a phone (360 by 740 at 3 device pixels
 // per CSS pixel, with touch).
 //
@@ -160,34 +162,87 @@ async function PlayTimes(profile) {
 // the budget in milliseconds and the board's codes from slot 0.
 const HintGoal = 0;
 const HintBudget = 2000;
+// Whole games played on the hints, each from a board as dealt.
+const HintGames = 200;
 
+// Times a hint on every position of whole games played on the hints, from the question
+// posted to the worker to its answer back: for the boards as dealt, and for every position.
 async function HintTimes(profile) {
   const context = await browser.newContext(profile.options);
   const page = await context.newPage();
   await page.goto(server.url);
-  const times = await page.evaluate(async ([wanted, goal, budget]) => {
+  const times = await page.evaluate(async ([games, goal, budget]) => {
     await window.morlune.loaded;
     const m = window.morlune;
+    const info = document.getElementById('info');
+    const centre = (cell) => {
+      const row = Math.floor((cell - 1) / 11);
+      const column = (cell - 1) % 11;
+      return [column * 48 + (row % 2) * 24 + 20, row * 40 + 20];
+    };
     const worker = new Worker('solver-worker.js');
-    const ask = (question) => new Promise((resolve) => {
-      worker.onmessage = resolve;
+    const questions = [];
+    const post = (question) => new Promise((resolve) => {
+      worker.onmessage = ({ data }) => resolve(data);
       worker.postMessage(question);
     });
-    const times = [];
-    for (let board = 0; board <= wanted; ++board) {
-      await m.startGame();
+    const ask = () => {
       const question = [m.catCell(), goal, budget, 0];
       for (let cell = 1; cell <= 121; ++cell) question.push(m.cellCode(cell));
+      questions.push(Int32Array.from(question));
+      return post(questions.at(-1));
+    };
+    // The worker loads and compiles its program for a first question, left out: the page
+    // keeps its worker between a player's questions.
+    await m.startGame();
+    await ask();
+    const dealt = [];
+    const positions = [];
+    let trapped = 0;
+    let walls = 0;
+    for (let game = 0; game < games; ++game) {
+      await m.startGame();
+      for (let turn = 0; ; ++turn) {
+        const began = performance.now();
+        const hint = (await ask())[3];
+        positions.push(performance.now() - began);
+        if (turn === 0) dealt.push(positions.at(-1));
+        if (hint === 0) break;  // no win known: the game is left there
+        const pressed = m.press(...centre(hint));
+        if (info.open) {  // the game ended in its box, which the hints only reach by a trap
+          info.close();
+          await pressed;
+          trapped += 1;
+          walls += turn + 1;
+          break;
+        }
+        await pressed;
+        // Asked as soon as the turn is on the screen.
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      }
+    }
+    // Every position asked again, with the page doing nothing else meanwhile.
+    const again = [];
+    for (const question of questions.slice(1)) {
       const began = performance.now();
-      await ask(Int32Array.from(question));
-      if (board > 0) times.push(performance.now() - began);
+      await post(question);
+      again.push(performance.now() - began);
     }
     worker.terminate();
-    return times;
-  }, [runs, HintGoal, HintBudget]);
+    return { dealt, positions, again, trapped, walls };
+  }, [HintGames, HintGoal, HintBudget]);
   await context.close();
   return times;
 }
+
+const Percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+};
+const HintFigures = (values) =>
+  `median ${Median(values).toFixed(1)} ms, 90% ${Percentile(values, 0.9).toFixed(1)} ms, ` +
+  `max ${Math.max(...values).toFixed(1)} ms; goal 50 ms or less: ` +
+  (Math.max(...values) <= 50 ? 'met' : 'NOT met');
 
 const Goal = (ratios, goal) =>
   `median of paired ratios ${Median(ratios).toFixed(3)} (${Spread(ratios)}); goal ${goal.toFixed(2)} or less: ` +
@@ -200,7 +255,7 @@ try {
     const timings = await PlayTimes(profile);
     const hints = await HintTimes(profile);
     console.log(`\n${profile.name}: ${timings.turns.length} turns, ${timings.starts.length} new games, ` +
-                `${hints.length} hints; ` +
+                `${hints.positions.length} hints; ` +
                 `cross-origin isolated clock: ${timings.isolated}`);
     console.log(`first frame, cold load         median ${Median(loads.cold).toFixed(1)} ms  (${Spread(loads.cold)})`);
     console.log(`ready to play, cold load       median ${Median(loads.ready).toFixed(1)} ms  (${Spread(loads.ready)})`);
@@ -210,8 +265,10 @@ try {
     console.log(`first frame, repeat visit      median ${Median(loads.warm).toFixed(1)} ms  (${Spread(loads.warm)})`);
     console.log(`one player turn                median ${Median(timings.turns).toFixed(3)} ms  (${Spread(timings.turns)})`);
     console.log(`new game                       median ${Median(timings.starts).toFixed(3)} ms  (${Spread(timings.starts)})`);
-    console.log(`a hint on a dealt board        median ${Median(hints).toFixed(1)} ms  (${Spread(hints)}); ` +
-                `goal 50 ms or less: ${Median(hints) <= 50 ? 'met' : 'NOT met'}`);
+    console.log(`a hint, ${hints.dealt.length} boards as dealt  ${HintFigures(hints.dealt)}`);
+    console.log(`a hint, every position of them ${HintFigures(hints.positions)}; ` +
+                `${hints.trapped} games trapped the cat, in ${(hints.walls / hints.trapped).toFixed(1)} walls on average`);
+    console.log(`the same, asked again idle     ${HintFigures(hints.again)}`);
   }
 } finally {
   await browser.close();
