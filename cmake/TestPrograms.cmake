@@ -7,6 +7,9 @@
 # position-independent. Qt's test macros differ from folder to folder, so that copy is made
 # without them. -Winvalid-pch reports a file a copy cannot serve, which would otherwise only
 # cost time.
+#
+# The sanitized build optimises the program lightly, as its long sweeps spend their time there;
+# the test files themselves, mostly checks, are compiled unoptimised, in half the time.
 if(CMAKE_CROSSCOMPILING)
   # A cross build compiles GoogleTest from Debian's sources for the target.
   set(MORLUNE_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
@@ -34,23 +37,29 @@ include(GoogleTest)
 
 set(morlune_test_header_source ${PROJECT_SOURCE_DIR}/tests/support/TestHeader.cpp)
 
+function(morlune_test_compile_options target)
+  target_compile_options(${target} PRIVATE -Winvalid-pch $<$<BOOL:${MORLUNE_SANITIZE}>:-O0>)
+endfunction()
+
 add_executable(morlune_test_header ${morlune_test_header_source})
+morlune_test_compile_options(morlune_test_header)
 target_precompile_headers(morlune_test_header PRIVATE <gtest/gtest.h>)
 target_link_libraries(morlune_test_header PRIVATE GTest::gtest morlune_defaults)
 
 function(morlune_test_program target)
   target_precompile_headers(${target} REUSE_FROM morlune_test_header)
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  morlune_test_compile_options(${target})
 endfunction()
 
 if(MORLUNE_BUILD_QT)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
   add_executable(morlune_qt_test_header ${morlune_test_header_source})
+  morlune_test_compile_options(morlune_qt_test_header)
   target_precompile_headers(morlune_qt_test_header PRIVATE <gtest/gtest.h>)
   target_link_libraries(morlune_qt_test_header PRIVATE GTest::gtest Qt6::Widgets morlune_defaults)
 
   function(morlune_qt_test_program target)
     target_precompile_headers(${target} REUSE_FROM morlune_qt_test_header)
-    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    morlune_test_compile_options(${target})
   endfunction()
 endif()
