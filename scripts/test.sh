@@ -16,7 +16,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 logs="$root/build/test-logs"
-# In the order they build. The last flavour's tests run alone once every build is done, so the
+# In the order they build. The last flavour's tests start once every build is done, so the
 # quickest (the Windows tests) come last, and the longest (the sanitized ones) run beside the
 # cross builds.
 flavours=(plain sanitized web windows)
@@ -94,15 +94,26 @@ case "${1:-}" in
     exit "$failed"
     ;;
   --testing-lane)
+    # While builds take the cores, one flavour's tests run at a time, in the order they were
+    # built. The last build's tests start as soon as it ends, beside any still running: no
+    # build is left to share the cores with, and the last (the Windows tests) mostly wait on
+    # the window under Wine.
     failed=0
+    running=()
     for flavour in "${flavours[@]}"; do
       read -r built status <&8
+      if [ "$flavour" != "${flavours[-1]}" ]; then
+        for tests in "${running[@]}"; do wait "$tests" || failed=1; done
+        running=()
+      fi
       if [ "$built" != "$flavour" ] || [ "$status" -ne 0 ]; then
         failed=1
         continue
       fi
-      stage "$flavour-tests" run_tests "$flavour" || failed=1
+      stage "$flavour-tests" run_tests "$flavour" &
+      running+=("$!")
     done
+    for tests in "${running[@]}"; do wait "$tests" || failed=1; done
     exit "$failed"
     ;;
   "") ;;
