@@ -29,7 +29,7 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { ChromiumLaunch, ServeSite } from './support.mjs';
+import { Centre, ChromiumLaunch, ServeSite, Side } from './support.mjs';
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] ?? 21);
@@ -68,6 +68,9 @@ const Mark = (page, name) => page.evaluate(async (name) => {
   return performance.getEntriesByName(name)[0].startTime;
 }, name);
 const FirstFrame = (page) => Mark(page, 'morlune-first-frame');
+
+// Where the page is pressed to wall a cell: its disc's middle, [x, y] on the board, by cell.
+const CellCentres = Array.from({ length: Side * Side + 1 }, (_, cell) => [Centre(cell).x, Centre(cell).y]);
 
 const Profiles = [
   { name: 'desktop', options: { viewport: { width: 800, height: 600 } } },
@@ -120,15 +123,10 @@ async function PlayTimes(profile) {
   const context = await browser.newContext(profile.options);
   const page = await context.newPage();
   await page.goto(server.url);
-  const timings = await page.evaluate(async (wanted) => {
+  const timings = await page.evaluate(async ([wanted, centres]) => {
     await window.morlune.loaded;
     const m = window.morlune;
     const info = document.getElementById('info');
-    const centre = (cell) => {
-      const row = Math.floor((cell - 1) / 11);
-      const column = (cell - 1) % 11;
-      return [column * 48 + (row % 2) * 24 + 20, row * 40 + 20];
-    };
     const turns = [];
     const starts = [];
     while (turns.length < wanted) {
@@ -140,7 +138,7 @@ async function PlayTimes(profile) {
         for (let cell = 1; cell <= 121; ++cell) {
           if (m.cellCode(cell) === 0 && cell !== m.catCell()) open.push(cell);
         }
-        const [x, y] = centre(open[Math.floor(Math.random() * open.length)]);
+        const [x, y] = centres[open[Math.floor(Math.random() * open.length)]];
         began = performance.now();
         const pressed = m.press(x, y);
         if (info.open) {  // the game ended: close the box and leave this turn out
@@ -153,7 +151,7 @@ async function PlayTimes(profile) {
       }
     }
     return { turns, starts, isolated: crossOriginIsolated };
-  }, runs * 20);
+  }, [runs * 20, CellCentres]);
   await context.close();
   return timings;
 }
@@ -171,15 +169,10 @@ async function HintTimes(profile) {
   const context = await browser.newContext(profile.options);
   const page = await context.newPage();
   await page.goto(server.url);
-  const times = await page.evaluate(async ([games, goal, budget]) => {
+  const times = await page.evaluate(async ([games, goal, budget, centres]) => {
     await window.morlune.loaded;
     const m = window.morlune;
     const info = document.getElementById('info');
-    const centre = (cell) => {
-      const row = Math.floor((cell - 1) / 11);
-      const column = (cell - 1) % 11;
-      return [column * 48 + (row % 2) * 24 + 20, row * 40 + 20];
-    };
     const worker = new Worker('solver-worker.js');
     const questions = [];
     const post = (question) => new Promise((resolve) => {
@@ -208,7 +201,7 @@ async function HintTimes(profile) {
         positions.push(performance.now() - began);
         if (turn === 0) dealt.push(positions.at(-1));
         if (hint === 0) break;  // no win known: the game is left there
-        const pressed = m.press(...centre(hint));
+        const pressed = m.press(...centres[hint]);
         if (info.open) {  // the game ended in its box, which the hints only reach by a trap
           info.close();
           await pressed;
@@ -230,7 +223,7 @@ async function HintTimes(profile) {
     }
     worker.terminate();
     return { dealt, positions, again, trapped, walls };
-  }, [HintGames, HintGoal, HintBudget]);
+  }, [HintGames, HintGoal, HintBudget, CellCentres]);
   await context.close();
   return times;
 }

@@ -12,8 +12,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 import {
-  BackgroundGray, BoardHeight, BoardWidth, DecodePng, LaunchBrowser, LaunchLanguageBrowser,
-  ServeSite, WaitFor,
+  BackgroundGray, BoardHeight, BoardWidth, Centre, ColumnOf, DecodePng, LaunchBrowser,
+  LaunchLanguageBrowser, Origin, RowOf, ServeSite, Side, WaitFor,
 } from './support.mjs';
 
 const SiteDir = process.env.MORLUNE_SITE_DIR;
@@ -23,7 +23,6 @@ assert.ok(SiteDir, 'MORLUNE_SITE_DIR names the built site');
 
 // ---- The board as the test understands it, independently of the page
 
-const Side = 11;
 const CatStart = 61;
 const Idle = 0;
 const Playing = 1;
@@ -31,10 +30,6 @@ const Over = 2;
 const PlayerWall = 1;
 const PresetWall = 2;
 
-const RowOf = (cell) => Math.floor((cell - 1) / Side);
-const ColumnOf = (cell) => (cell - 1) % Side;
-const Origin = (cell) => ({ x: ColumnOf(cell) * 48 + (RowOf(cell) % 2) * 24, y: RowOf(cell) * 40 });
-const Centre = (cell) => ({ x: Origin(cell).x + 20, y: Origin(cell).y + 20 });
 const IsRim = (cell) => [0, Side - 1].includes(RowOf(cell)) || [0, Side - 1].includes(ColumnOf(cell));
 
 function Neighbours(cell) {

@@ -8,9 +8,16 @@ import path from 'node:path';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
+// The board as the tests and the benchmark understand it, independently of the page.
 export const BoardWidth = 544;
 export const BoardHeight = 440;
 export const BackgroundGray = 0x808080;
+export const Side = 11;
+export const RowOf = (cell) => Math.floor((cell - 1) / Side);
+export const ColumnOf = (cell) => (cell - 1) % Side;
+// A cell's disc's square on the board, and its middle.
+export const Origin = (cell) => ({ x: ColumnOf(cell) * 48 + (RowOf(cell) % 2) * 24, y: RowOf(cell) * 40 });
+export const Centre = (cell) => ({ x: Origin(cell).x + 20, y: Origin(cell).y + 20 });
 
 const ContentTypes = {
   '.html': 'text/html; charset=utf-8',
